@@ -56,11 +56,13 @@ Sources FindSources(const Path& source) {
   return sources;
 }
 
-// A player sees one theme and one language at a time, so the others' pages need never be loaded.
+// A player sees one theme and one language at a time, so the others' pages need never be loaded. Effects
+// stay apart so that the rest of the UI shares one page.
 std::string AtlasGroup(const Path& texture, const Groups& themes) {
   const std::string name = texture.stem();
   for (const Path& folder : texture.parent_path()) {
     if (themes.contains(folder)) return folder;
+    if (folder == "Fx") return folder;
     if (folder == "Language") return "Language-" + name.substr(name.rfind('_') + 1);
   }
   return "UI";
