@@ -1,0 +1,7 @@
+#include "app/components.h"
+
+namespace Pelagon {
+
+void RegisterGameComponents() {}
+
+}  // namespace Pelagon
