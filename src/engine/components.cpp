@@ -1,8 +1,12 @@
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
 
 namespace Pelagon {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+  ComponentTypes::Add<AudioListener>("AudioListener");
+  ComponentTypes::Add<AudioSource>("AudioSource");
+}
 
 }  // namespace Pelagon

@@ -16,7 +16,7 @@ std::string ReadFile(const Path& file) {
 }
 
 Json ReadJson(const Path& file) {
-  return Blaming(file, [&] { return Json::parse(ReadFile(file), nullptr, true, /*ignore_comments=*/true); });
+  return Blaming(file, [&] { return Json::parse(ReadFile(file)); });
 }
 
 void WriteFile(const Path& file, std::string_view bytes) {
