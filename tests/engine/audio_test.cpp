@@ -41,7 +41,7 @@ class AudioTest : public EngineTest {
   static Vec2 Hear() {
     Service<AudioMixer>().Listen(0.05f);
     Vec2 peak(0);
-    for (const Vec2 frame : Service<AudioMixer>().Listen(0.05f)) peak = glm::max(peak, glm::abs(frame));
+    for (const Vec2& frame : Service<AudioMixer>().Listen(0.05f)) peak = glm::max(peak, glm::abs(frame));
     return peak;
   }
 };
