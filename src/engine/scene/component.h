@@ -6,7 +6,9 @@
 
 namespace Pelagon {
 
+class Drawable;
 class SceneObject;
+struct DrawState;
 
 // A piece of behaviour on a scene object. Its hooks run only while the object is active, and what
 // they throw is logged. Constructors only set values: the object is not known before OnCreate.
@@ -27,6 +29,10 @@ class Component : public Tracked {
   // It ends when the component does, or when the object is deactivated.
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
+
+  // Changes how the object and all below it are drawn: canvases, groups and masks do.
+  virtual void AlterDrawState(DrawState&) const {}
+  virtual Drawable* AsDrawable() { return nullptr; }
 
  protected:
   // Once, when the object is first active, with all fields set. In a tree, children go first.
