@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 
 namespace Pelagon {
@@ -7,6 +8,7 @@ namespace Pelagon {
 void RegisterEngineComponents() {
   ComponentTypes::Add<AudioListener>("AudioListener");
   ComponentTypes::Add<AudioSource>("AudioSource");
+  ComponentTypes::Add<CapsuleCollider>("CapsuleCollider");
 }
 
 }  // namespace Pelagon
