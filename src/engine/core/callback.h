@@ -14,7 +14,8 @@ template <class Signature>
 class Callback;
 
 // A function that ends with its owner: {this, &Page::OnClick} or {this, [this] { ... }}.
-// Calling an empty or ended one does nothing and returns R{}.
+// Calling an empty or ended one does nothing and returns R{}. A method may ignore the arguments by taking
+// none.
 template <class R, class... Args>
 class Callback<R(Args...)> {
  public:
@@ -51,10 +52,14 @@ class Callback<R(Args...)> {
   using MethodBytes = std::array<std::byte, sizeof(void (Tracked::*)())>;
 
   template <class Owner, class Method>
-  static R CallMethod(Tracked& owner, const MethodBytes& bytes, Args... args) {
+  static R CallMethod(Tracked& owner, const MethodBytes& bytes, [[maybe_unused]] Args... args) {
     Method method;
     std::memcpy(&method, bytes.data(), sizeof method);
-    return static_cast<R>((static_cast<Owner&>(owner).*method)(std::forward<Args>(args)...));
+    if constexpr (std::is_invocable_v<Method, Owner&, Args...>) {
+      return static_cast<R>((static_cast<Owner&>(owner).*method)(std::forward<Args>(args)...));
+    } else {
+      return static_cast<R>((static_cast<Owner&>(owner).*method)());
+    }
   }
 
   Ref<Tracked> _owner;
