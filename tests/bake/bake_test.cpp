@@ -176,6 +176,28 @@ TEST_F(BakeTest, ACreatureBecomesBonesThatMeetAtTheirPivots) {
   EXPECT_TRUE(sprites.contains("Textures/Character/Sea/Lv1"));
 }
 
+TEST_F(BakeTest, ModelsGrowByAreaAndHoldTheColliderInTheBody) {
+  Put("Creatures/Sea/01-brick.svg", Fish(std::string(kTail) + kBody));
+  Put("Creatures/Sea/02-ball.svg", Fish(R"(<g id="body"><circle cx="90" cy="90" r="50"/></g>)"));
+  Put("Creatures/Sea/03-legend.svg", Fish(kBody));
+  Run();
+
+  const Json brick = ReadJson(output / "Prefabs/Models/Character/Sea/lv1.json");
+  const double scale = 0.5 / std::sqrt(300 * 100 + 92 * 20);
+  const Json& collider = brick["components"]["CapsuleCollider"];
+  EXPECT_NEAR(brick["overrides"]["skeleton"]["scale"].get<double>() / 100, scale, scale / 100);
+  EXPECT_NEAR(collider["offset"][0].get<double>() / scale, 46, 1);
+  EXPECT_NEAR(collider["size"][0].get<double>() / scale, 298, 2);
+  EXPECT_NEAR(collider["size"][1].get<double>() / scale, 98, 2);
+  EXPECT_GT(brick["overrides"]["labels"]["position"][1].get<double>() / scale, 50);
+
+  // A disc of area 1 is 1.128 across.
+  const Json ball = ReadJson(output / "Prefabs/Models/Character/Sea/lv2.json");
+  EXPECT_NEAR(ball["components"]["CapsuleCollider"]["size"][0].get<double>(), 1.128, 0.02);
+  EXPECT_TRUE(fs::exists(output / "Prefabs/Models/UIAnimCharacter/Sea/lv2.json"));
+  EXPECT_FALSE(fs::exists(output / "Prefabs/Models/Character/Sea/lv3.json"));
+}
+
 TEST(CapsuleTest, FillsTheBulkAndLeavesOutASpike) {
   Image swordfish(300, 100);
   for (int y = 0; y < 100; ++y) {

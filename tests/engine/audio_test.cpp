@@ -85,7 +85,6 @@ TEST_F(AudioTest, VolumesChangeWhatIsHeardAndNotWhatPlays) {
   EXPECT_LT(Hear().x, kSilent);
   EXPECT_TRUE(source->IsPlaying());
   AudioListener::SetMasterVolume(1);
-  source->PlayOneShot(Tone(1));
   EXPECT_GT(Hear().x, 0.05f);
 
   host.Send({HostEvent::Kind::Background});
@@ -95,6 +94,8 @@ TEST_F(AudioTest, VolumesChangeWhatIsHeardAndNotWhatPlays) {
   Frames();
   EXPECT_GT(Hear().x, 0.05f);
 
+  source->PlayOneShot(Tone(1));
+  Frames();
   Destroy(source->Object());
   Frames();
   EXPECT_LT(Hear().x, kSilent);

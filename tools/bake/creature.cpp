@@ -24,8 +24,6 @@ constexpr int kOverhang = 24;
 // Transparent pixels around a layer, which keep its edge smooth when it turns.
 constexpr int kLayerMargin = 2;
 
-double Rounded(double value) { return std::round(value * 1000) / 1000; }
-
 Area Grown(Area area, int by) {
   return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
 }
@@ -113,6 +111,8 @@ Capsule FitCollider(const Layer& body) {
 
 }  // namespace
 
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
 Creature Creature::Load(const Path& file, const std::string& theme) {
   Creature creature;
   creature.level = std::atoi(file.filename().c_str());
@@ -165,7 +165,7 @@ Json Creature::Skeleton(const Json& motion) const {
       tracks.push_back(track);
     }
   }
-  return {{"bones", bones},
+  return {{"box", {kBoxWidth, kBoxHeight}}, {"bones", bones},
           {"animations", {{"swim", {{"duration", motion.at("duration")}, {"tracks", tracks}}}}}};
 }
 

@@ -8,6 +8,9 @@
 
 namespace Pelagon::Bake {
 
+// To three decimals, for files that people may read.
+double Rounded(double value);
+
 // What is read from one creature's drawing. Lengths are layout units in the box that the creature was fitted
 // to; places count from the centre of that box, with y up.
 struct Creature {
