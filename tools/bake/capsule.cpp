@@ -45,7 +45,7 @@ std::vector<int> Radii(const std::vector<int>& clearance) {
 Capsule FitCapsule(const Image& image) {
   const auto clearance = ColumnClearance(image);
   Capsule best;
-  double bestArea = 0;
+  double bestScore = 0;
   for (int y = 0; y < image.height; ++y) {
     const std::vector<int> radii = Radii(clearance[y]);
     const int widest = std::ranges::max(radii);
@@ -56,9 +56,11 @@ Capsule FitCapsule(const Image& image) {
           continue;
         }
         const double area = 2.0 * radius * (x - first) + std::numbers::pi * radius * radius;
-        if (area <= bestArea) continue;
-        bestArea = area;
-        best = {(first + x + 1) / 2.0, y + 0.5, x - first + 2.0 * radius, 2.0 * radius};
+        const double length = x - first + 2.0 * radius;
+        const double score = area * std::sqrt(length);
+        if (score <= bestScore) continue;
+        bestScore = score;
+        best = {(first + x + 1) / 2.0, y + 0.5, length, 2.0 * radius};
       }
     }
   }

@@ -9,7 +9,8 @@ struct Capsule {
   double x = 0, y = 0, width = 0, height = 0;
 };
 
-// The capsule of the largest area that covers solid pixels only; of no size if there are none.
+// The biggest capsule that covers solid pixels only; of no size if there are none. Length counts for more
+// than height, so that it reaches into a tapering snout.
 Capsule FitCapsule(const Image& image);
 
 }  // namespace Pelagon::Bake

@@ -21,6 +21,7 @@ constexpr int kPictureWidth = 320, kPictureHeight = 240;
 constexpr uint8_t kVisibleAlpha = 48;
 // How far outside the box a halo may reach.
 constexpr int kOverhang = 24;
+constexpr int kCanvasWidth = kBoxWidth + 2 * kOverhang, kCanvasHeight = kBoxHeight + 2 * kOverhang;
 // Transparent pixels around a layer, which keep its edge smooth when it turns.
 constexpr int kLayerMargin = 2;
 
@@ -60,16 +61,17 @@ Layer ReadLayer(const Drawing& drawing, pugi::xml_node node, View box) {
   layer.x = (pivot[0] - centreX) * scale;
   layer.y = (centreY - pivot[1]) * scale;
 
-  const int width = kBoxWidth + 2 * kOverhang, height = kBoxHeight + 2 * kOverhang;
-  const View view{box.x - kOverhang / scale, box.y - kOverhang / scale, width / scale, height / scale};
-  const Image image = drawing.Render(view, width, height, layer.id);
+  const View view{box.x - kOverhang / scale, box.y - kOverhang / scale, kCanvasWidth / scale,
+                  kCanvasHeight / scale};
+  const Image image = drawing.Render(view, kCanvasWidth, kCanvasHeight, layer.id);
   const Area drawn = image.Bounds();
   if (drawn.width == 0) throw std::runtime_error(fmt::format("the layer \"{}\" draws nothing", layer.id));
   const Area crop = Grown(drawn, kLayerMargin);
+  layer.crop = crop;
   layer.sprite.image = image.Cropped(crop);
   layer.sprite.size = {static_cast<double>(crop.width), static_cast<double>(crop.height)};
-  layer.sprite.pivot = {(width / 2.0 + layer.x - crop.x) / crop.width,
-                        1 - (height / 2.0 - layer.y - crop.y) / crop.height};
+  layer.sprite.pivot = {(kCanvasWidth / 2.0 + layer.x - crop.x) / crop.width,
+                        1 - (kCanvasHeight / 2.0 - layer.y - crop.y) / crop.height};
   return layer;
 }
 
@@ -79,8 +81,8 @@ const Layer& FindLayer(const std::vector<Layer>& layers, const std::string& id) 
   return *layer;
 }
 
-// Hangs every layer, directly or not, on the body, and returns the body.
-const Layer& LinkLayers(std::vector<Layer>& layers) {
+// Hangs every layer, directly or not, on the body.
+void LinkLayers(std::vector<Layer>& layers) {
   if (std::ranges::count(layers, "body", &Layer::role) != 1)
     throw std::runtime_error("needs exactly one body");
   const Layer& body = *std::ranges::find(layers, "body", &Layer::role);
@@ -98,15 +100,21 @@ const Layer& LinkLayers(std::vector<Layer>& layers) {
       if (++steps > layers.size()) throw std::runtime_error("a circle of parents holds " + layer.id);
     }
   }
-  return body;
 }
 
-Capsule FitCollider(const Layer& body) {
-  const Sprite& sprite = body.sprite;
-  const Capsule capsule = FitCapsule(sprite.image);
+// Head and jaws count as body: a fish must bite with its mouth.
+Capsule FitCollider(const std::vector<Layer>& layers) {
+  Image trunk(kCanvasWidth, kCanvasHeight);
+  for (const Layer& layer : layers) {
+    if (layer.role != "body" && layer.role != "jaw" && layer.role != "fixed") continue;
+    const Image image = layer.sprite.image.Cropped({-layer.crop.x, -layer.crop.y, trunk.width, trunk.height});
+    for (size_t i = 0; i < trunk.pixels.size(); ++i) {
+      trunk.pixels[i].a = std::max(trunk.pixels[i].a, image.pixels[i].a);
+    }
+  }
+  const Capsule capsule = FitCapsule(trunk);
   if (capsule.width == 0) throw std::runtime_error("the body is not solid");
-  return {body.x + capsule.x - sprite.pivot[0] * sprite.size[0],
-          body.y + (1 - sprite.pivot[1]) * sprite.size[1] - capsule.y, capsule.width, capsule.height};
+  return {capsule.x - kCanvasWidth / 2.0, kCanvasHeight / 2.0 - capsule.y, capsule.width, capsule.height};
 }
 
 }  // namespace
@@ -126,7 +134,8 @@ Creature Creature::Load(const Path& file, const std::string& theme) {
     Layer& layer = creature.layers.emplace_back(ReadLayer(drawing, node, box));
     layer.sprite.path = fmt::format("Textures/Character/{}/Lv{}/{}", theme, creature.level, layer.id);
   }
-  creature.collider = FitCollider(LinkLayers(creature.layers));
+  LinkLayers(creature.layers);
+  creature.collider = FitCollider(creature.layers);
 
   creature.picture = {.path = fmt::format("Textures/Character/{}/Lv{}", theme, creature.level),
                       .image = drawing.Render(box, kPictureWidth, kPictureHeight),
@@ -165,7 +174,8 @@ Json Creature::Skeleton(const Json& motion) const {
       tracks.push_back(track);
     }
   }
-  return {{"box", {kBoxWidth, kBoxHeight}}, {"bones", bones},
+  return {{"box", {kBoxWidth, kBoxHeight}},
+          {"bones", bones},
           {"animations", {{"swim", {{"duration", motion.at("duration")}, {"tracks", tracks}}}}}};
 }
 

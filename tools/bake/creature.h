@@ -19,6 +19,7 @@ struct Creature {
     double x = 0, y = 0;  // The pivot.
     double amount = 1, phase = 0;
     Sprite sprite;
+    Area crop;  // Where the sprite was cut from the canvas that all layers share.
   };
 
   // `theme` names the sprites; the level is the number that the file's name starts with.
