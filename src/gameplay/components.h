@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelagon {
+
+void RegisterGameplayComponents();
+
+}  // namespace Pelagon
