@@ -96,7 +96,7 @@ class ParticleEmitter : public Drawable {
   struct Particle {
     Vec2 position;
     Vec2 velocity;
-    Vec3 birthplace;  // the object's place in the world then
+    Mat4 birthplace;  // the object's place in the world then
     float age = 0;
     float lifetime = 0;
     float size = 0;
@@ -117,6 +117,7 @@ class ParticleEmitter : public Drawable {
   float _time = 0;  // in the current cycle; negative during the delay
   float _owed = 0;  // the part of a particle that the rate has left over
   bool _emitting = false;
+  bool _needsPrewarm = false;
 };
 
 }  // namespace Pelagon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,13 @@
 #include "engine/core/math.h"
 
 namespace Pelagon {
+
+inline std::array<std::uint8_t, 4> ToBytes(Color color) {
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+inline Color Premultiply(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 
 // A picture in memory: RGBA bytes, top row first. Its alpha is straight unless something says otherwise.
 struct Bitmap {

@@ -8,7 +8,7 @@
 namespace Pelagon {
 
 class DrawList;
-struct ScreenQuad;
+struct Paint;
 struct TextLayout;
 
 enum class Blend { Normal, Additive };
@@ -59,13 +59,13 @@ class Painter {
   void DrawText(const TextLayout& text);
 
  private:
-  bool Project(Vec2 point, Vec2& screen) const;
-  bool Place(const Quad& quad, ScreenQuad& placed) const;
+  std::optional<Vec2> Project(Vec2 point) const;
+  void Submit(const Paint& paint, const Quad& quad, Color tint);
   void DrawGlyphs(const TextLayout& text, int pixelsPerEm, bool outlines);
 
   DrawList& _list;
   const View& _view;
-  const SceneObject& _object;
+  Rect _box;  // the object's rectangle, for materials
   const Material* _material;
   Mat4 _objectToScreen;
   Mat4 _toScreen;

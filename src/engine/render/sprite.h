@@ -28,7 +28,6 @@ class Sprite : public AssetBase {
 
   // `point` is 0 to 1 from the bottom left.
   float AlphaAt(Vec2 point) const;
-  bool IsOpaque() const;
 
  private:
   Asset<Texture> _texture;
@@ -36,7 +35,6 @@ class Sprite : public AssetBase {
   Vec2 _size;
   Vec2 _pivot;
   Vec4 _border;
-  mutable std::optional<bool> _opaque;
 };
 
 }  // namespace Pelagon

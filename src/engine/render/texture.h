@@ -37,7 +37,7 @@ class Texture : public AssetBase {
   Vec2i _size;
   bool _repeats;
   mutable Bitmap _pixels;  // a page drops them once they are uploaded
-  mutable std::vector<bool> _opaqueBlocks;
+  mutable std::vector<std::uint8_t> _opaqueBlocks;
   mutable std::shared_ptr<struct GlTexture> _uploaded;
 };
 
