@@ -1,6 +1,10 @@
+#include "engine/animation/particle_emitter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
 #include "engine/scene/component.h"
 
 namespace Pelagon {
@@ -9,6 +13,10 @@ void RegisterEngineComponents() {
   ComponentTypes::Add<AudioListener>("AudioListener");
   ComponentTypes::Add<AudioSource>("AudioSource");
   ComponentTypes::Add<CapsuleCollider>("CapsuleCollider");
+  ComponentTypes::Add<Camera>("Camera");
+  ComponentTypes::Add<ParticleEmitter>("ParticleEmitter");
+  ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
+  ComponentTypes::Add<TextLabel>("TextLabel");
 }
 
 }  // namespace Pelagon

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/host/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace Pelagon {
@@ -24,6 +25,7 @@ Engine::Engine(Host& host)
   current = this;
   RegisterEngineComponents();
   Random::Seed(host.RandomSeed());
+  OnPhase(Phase::Draw).Add({&Scene::Current(), [] { Renderer::DrawFrame(); }});
 }
 
 Engine::~Engine() {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/host/gl_window.h"
+
 namespace Pelagon {
 namespace {
 
@@ -32,7 +34,11 @@ void HeadlessHost::WaitForNextFrame(int frameRate, bool) {
   Advance(1.0 / (frameRate > 0 ? frameRate : kDefaultFrameRate));
 }
 
-Rect HeadlessHost::BeginDrawing() { throw std::logic_error("the headless host can't draw yet"); }
+Rect HeadlessHost::BeginDrawing() {
+  if (!_surface) _surface = std::make_shared<OffscreenSurface>(screenSize);
+  _surface->MakeCurrent(screenSize);
+  return Rect::Between(Vec2(0), screenSize);
+}
 
 std::optional<std::string> HeadlessHost::ReadContent(std::string_view file) {
   const auto found = content.find(file);
