@@ -14,6 +14,7 @@
 #include "ui/lists/custom_scroll_rect.h"
 #include "ui/lists/page_view.h"
 #include "ui/lists/scroll_rect_ex.h"
+#include "ui/lists/scroll_rect_ex_base.h"
 #include "ui/panels/message_box.h"
 #include "ui/panels/ui_controller.h"
 #include "ui/widgets/custom_slider.h"

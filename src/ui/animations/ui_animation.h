@@ -31,6 +31,7 @@ class UIAnimation : public Tracked {
   void Play(Action callback = {});
   // Ends it where it is, without completing.
   void Stop();
+  bool IsPlaying() const { return _playing; }
   void InvokeCallback();
 
  protected:
@@ -64,7 +65,7 @@ class UIAnimationList {
     return static_cast<T&>(*_animations.back());
   }
   void Clear();
-  bool Empty() const { return _animations.empty(); }
+  bool IsPlaying() const { return !_animations.empty() && _animations.back()->IsPlaying(); }
 
   // Starts them all. `after` follows the last of the list, which need not be the longest.
   void Play(const Action& after);

@@ -88,9 +88,4 @@ class ScrollRectEx : public Component {
   Tween _jump;
 };
 
-// Markers without effect, which templates may carry.
-class ScrollRectExBase : public Component {};
-class HorizontanScrollRectEx : public ScrollRectExBase {};
-class VerticalScrollRectEx : public ScrollRectExBase {};
-
 }  // namespace Pelagon

@@ -148,8 +148,7 @@ void UIController::ClosePage(ScreenType type) {
 
 void UIController::DropPage(Ref<UIPage> page) {
   _pages.Remove(page);
-  page->CloseAnimation.Clear();
-  page->PlayCloseAniAndDestory(true);
+  page->CloseAtOnce();
 }
 
 void UIController::HidePage(ScreenType type) {

@@ -81,8 +81,7 @@ void UIPage::BackToWindowByType(ScreenType type) {
   if (target == CurrentWindow()) return DebugUtil::Warning("Cannot back to current window.");
 
   for (const Ref<UIWindow>& window : _windows.Between(type, CurrentWindow())) {
-    window->CloseAnimation.Clear();
-    window->PlayCloseAniAndDestory(true);
+    window->CloseAtOnce();
     _windows.Remove(window);
   }
   BackToLastWindow();

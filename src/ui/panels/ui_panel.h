@@ -19,6 +19,8 @@ class UIPanel : public Component {
   virtual void Hide();
   // Unless `isImmediately`, the closed panel waits off screen for a while in case it is opened again.
   void PlayCloseAniAndDestory(bool isImmediately);
+  // Closes and destroys it without its close animations, also when they are playing.
+  void CloseAtOnce();
   void ImmediateDestroy();
 
   // From Open until the close animations have ended.
