@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/io/save_store.h"
+#include "framework/event_type.h"
 #include "framework/singleton.h"
 #include "gameplay/record/player.h"
 #include "gameplay/tables/game_stage_mgr.h"
@@ -142,6 +143,7 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   Long2 GetOfflineIncome() const;
 
  private:
+  static void Raise(EnumEventType event);
   Player& Edit() { return _player.value(); }
   void ReadFile();
   void CreatePlayer();

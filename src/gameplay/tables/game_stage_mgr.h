@@ -54,4 +54,7 @@ class CharacterResourceMgr : public Singleton<CharacterResourceMgr> {
   std::vector<CharacterResourceConfig> _resourceList;
 };
 
+// Throws ContentError when either table lacks the theme.
+const CharacterResourceConfig& RequireThemeResource(int stage);
+
 }  // namespace Pelagon

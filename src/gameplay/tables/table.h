@@ -16,8 +16,9 @@ namespace Pelagon {
 void ReadConfigFile(const std::string& path, const std::function<void(const Value&)>& take,
                     const char* failureFormat = "读取配置文件{0}失败：{1}");
 
-// Why the file could not be read; empty when it could.
-std::string ConfigFailure(const std::string& path);
+// Both throw ContentError naming the file. When it could not be read at all, that is the reason given.
+[[noreturn]] void ThrowUnusable(const std::string& path, const std::string& reason);
+[[noreturn]] void ThrowMissingRecord(const std::string& path, int key);
 
 // Strict, so that a misspelt column shows.
 template <class Record>

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/io/json.h"
+#include "framework/asset_paths.h"
+#include "framework/unit_convert_mgr.h"
+#include "gameplay/record/player_mgr.h"
+#include "gameplay/tables/ai_fresh_rule_mgr.h"
+#include "gameplay/tables/character_level_mgr.h"
+#include "gameplay/tables/constant_mgr.h"
+#include "gameplay/tables/prop_mgr.h"
+#include "metagame/tables/hex_guide_mgr.h"
+#include "metagame/tables/hex_skin_made_mgr.h"
+#include "metagame/tables/hex_skin_mgr.h"
+#include "support/engine_test.h"
+#include "ui/language/language_ctrl.h"
+
+namespace Pelagon {
+
+// The real tables and the player's record, without any screen. A test sets the values that it depends
+// on before it loads, so that tuning the content doesn't break it.
+class DataTest : public EngineTest {
+ protected:
+  void SetTable(const std::string& path, std::optional<std::string> json) {
+    host.content[path + ".json"] = std::move(json);
+  }
+
+  // Lays some settings, given as a JSON object, over the rest.
+  void SetSettings(std::string_view json) {
+    Value settings = ParseJson(host.ReadContent(std::string(Files::constantConfig) + ".json").value());
+    const Value changes = ParseJson(json);
+    for (const std::string& name : changes.Keys()) settings.Set(name, *changes.Find(name));
+    SetTable(Files::constantConfig, WriteJson(settings));
+  }
+
+  static void LoadTables() {
+    LanguageCtrl::Instance()->Init();
+    UnitConvertMgr::Instance().Init();
+    ConstantMgr::Init();
+    CharacterLevelMgr::Instance().Init();
+    CharacterResourceMgr::Instance().Init();
+    GameStageMgr::Instance().Init();
+    AIFreshRuleMgr::Instance().Init();
+    PropMgr::Instance().Init();
+    RandomNameInfoMgr::Instance().Init();
+    RankingConfigMgr::Instance().Init();
+    HexSkinMadeMgr::Instance().Init();
+    HexBuySkinRuleMgr::Instance().Init();
+    HexGuideMgr::Instance().Init();
+    HexSkinMgr::Instance().Init();
+  }
+
+  // A cold start: a new engine, the tables, then the record.
+  PlayerMgr& LoadPlayer() {
+    Restart();
+    LoadTables();
+    PlayerMgr::Instance().Init();
+    return PlayerMgr::Instance();
+  }
+};
+
+}  // namespace Pelagon
