@@ -201,7 +201,7 @@ TEST_F(RecordTest, BoardChangesRaiseTheirEventsInOrder) {
   PlayerMgr& player = Start();
   player.SetTraySkins({{Skin(1), {TraySkinType::EggSupply, 1}}, {kEmpty}});
   EXPECT_EQ(player.GetFreeTray(), Vec2i(1, 0));
-  for (const Vec2i outside : {Vec2i(1, 1), Vec2i(2, 0), Vec2i(-1, -1)}) {
+  for (const Vec2i& outside : {Vec2i(1, 1), Vec2i(2, 0), Vec2i(-1, -1)}) {
     player.ChangeTraySkin(TraySkinType::Skin, 1, outside.x, outside.y);
   }
   player.BuySkinCount(1, 1);

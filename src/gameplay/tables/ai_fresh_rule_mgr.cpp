@@ -18,7 +18,7 @@ void AICountConfig::Fields(FieldVisitor& field) {
 }
 
 LevelWeightGameConfig::LevelWeightGameConfig(const LevelWeightConfig& stored) : id(stored.id) {
-  for (const Vec2i pair : ParseIntPairs(stored.levelWeights, ':', ',')) dataArr.push_back({pair.x, pair.y});
+  for (const Vec2i& pair : ParseIntPairs(stored.levelWeights, ':', ',')) dataArr.push_back({pair.x, pair.y});
 }
 
 AICountGameConfig::AICountGameConfig(const AICountConfig& stored)
