@@ -8,12 +8,14 @@
 namespace Pelagon {
 
 class ParticleEmitter;
-class Label;
+class Text;
 
 // The behaviour of a pooled UI effect. Each kind starts with an Init of its own.
 class UIFxModel : public Component {
  protected:
   UIFxModel() = default;
+  // Its tweens end here, whoever gave it back: a pooled object never ends.
+  void OnDisable() override;
   void ReturnToPool();
 };
 
@@ -43,7 +45,7 @@ class UIFxTextModel : public UIFxModel {
  protected:
   void Show(Ref<SceneObject> parent, Vec3 worldPos, std::string_view text);
 
-  Ref<Label> _txt;
+  Ref<Text> _txt;
   Ref<SceneObject> _txtRectTrans;
 };
 
