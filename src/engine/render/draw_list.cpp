@@ -7,6 +7,8 @@ namespace {
 
 // Smaller opaque quads save less than the batch of their own would cost. In screens.
 constexpr float kMinOpaqueArea = 0.08f;
+// Up to here, plain filtering skips no texel.
+constexpr float kMaxTexelsPerPixel = 1.8f;
 // Rounding errors are forgiven up to here, in pixels.
 constexpr float kHair = 0.02f;
 
@@ -51,6 +53,14 @@ bool IsOpaque(const ScreenQuad& quad, const Paint& paint) {
   if (!paint.texture) return true;
   return paint.texture->IsOpaque(BoundsOf(
       quad, [&](const ScreenVertex& corner) { return Vec2(corner.uv.x, 1 - corner.uv.y) * paint.texture->Size(); }));
+}
+
+bool Shrinks(const ScreenQuad& quad, const Texture& texture) {
+  return std::ranges::any_of(std::array{1, 3}, [&](int corner) {
+    const Vec2 texels = (quad[corner].uv - quad[0].uv) * texture.Size();
+    const Vec2 pixels = (quad[corner].position - quad[0].position) * kMaxTexelsPerPixel;
+    return glm::dot(texels, texels) > glm::dot(pixels, pixels);
+  });
 }
 
 }  // namespace
@@ -110,6 +120,7 @@ void DrawList::Finish() {
   for (const Item& item : _items) {
     if (item.batch == kHidden) continue;
     Batch& batch = _batches[item.batch];
+    if (batch.paint.texture && !batch.shrinks) batch.shrinks = Shrinks(item.quad, *batch.paint.texture);
     _sorted[batch.first + batch.count++] = item.quad;
   }
 }

@@ -35,6 +35,7 @@ class DrawList {
     Paint paint;
     int first = 0;
     int count = 0;
+    bool shrinks = false;  // some quad is small enough to need the mipmaps, which are dear to sample
   };
 
   void Begin(Vec2 screenSize);

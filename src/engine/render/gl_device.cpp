@@ -8,6 +8,7 @@ namespace Pelagon {
 
 struct GlTexture {
   GLuint id = 0;
+  bool hasMipmaps = false;
 };
 
 namespace {
@@ -45,11 +46,11 @@ void main() { o_color = Shade(); }
 #line 1
 )";
 
-GLuint MakeTexture(GLint minFilter, GLint wrap) {
+GLuint MakeTexture(GLint wrap) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   return id;
@@ -131,7 +132,7 @@ GlDevice::GlDevice()
   attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, color));
   attribute(3, 4, GL_FLOAT, offsetof(ScreenVertex, box));
 
-  _glyphs = MakeTexture(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  _glyphs = MakeTexture(GL_CLAMP_TO_EDGE);
   for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
@@ -169,7 +170,7 @@ void GlDevice::Draw(DrawList& list, Rect area) {
   glDisable(GL_SCISSOR_TEST);
 
   for (const DrawList::Batch& batch : list.Batches()) {
-    Apply(batch.paint, list.ScreenSize());
+    Apply(batch, list.ScreenSize());
     glDrawElements(GL_TRIANGLES, batch.count * 6, GL_UNSIGNED_INT, BufferOffset(batch.first * 6 * sizeof(GLuint)));
   }
 }
@@ -208,16 +209,20 @@ void GlDevice::UploadQuads(std::span<const ScreenQuad> quads) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
 }
 
-void GlDevice::Bind(const Texture& texture) {
-  if (texture._uploaded && texture._uploaded->id) return glBindTexture(GL_TEXTURE_2D, texture._uploaded->id);
-
-  const GLuint id = MakeTexture(GL_LINEAR_MIPMAP_NEAREST, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+void GlDevice::Upload(const Texture& texture) {
+  const GLuint id = MakeTexture(texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   texture._uploaded = _textures.emplace_back(std::make_shared<GlTexture>(GlTexture{id}));
   if (texture.IsAtlasPage()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastAtlasLevel);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texture.Premultiplied().rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
   if (texture.IsAtlasPage()) texture._pixels = {};
+}
+
+void GlDevice::Bind(const Texture& texture, bool mipmapped) {
+  if (!texture._uploaded || !texture._uploaded->id) Upload(texture);
+  glBindTexture(GL_TEXTURE_2D, texture._uploaded->id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (mipmapped && !std::exchange(texture._uploaded->hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GlDevice::Program& GlDevice::ProgramFor(const Paint& paint) {
@@ -228,12 +233,13 @@ GlDevice::Program& GlDevice::ProgramFor(const Paint& paint) {
   return *program || !paint.material ? *program : ProgramFor({paint.texture, nullptr, paint.glyphs});
 }
 
-void GlDevice::Apply(const Paint& paint, Vec2 screenSize) {
+void GlDevice::Apply(const DrawList::Batch& batch, Vec2 screenSize) {
+  const Paint& paint = batch.paint;
   const Program& program = ProgramFor(paint);
   program.Use();
   glUniform2f(program.Uniform("u_screen"), screenSize.x, screenSize.y);
   if (paint.material) SetProperties(program, *paint.material);
-  paint.glyphs ? glBindTexture(GL_TEXTURE_2D, _glyphs) : Bind(paint.texture ? *paint.texture : _white);
+  paint.glyphs ? glBindTexture(GL_TEXTURE_2D, _glyphs) : Bind(paint.texture ? *paint.texture : _white, batch.shrinks);
   paint.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
 }
 
@@ -250,7 +256,7 @@ void GlDevice::SetProperties(const Program& program, const Material& material) {
     if (type == GL_SAMPLER_2D && name != "u_texture") {
       const Asset<Texture> texture = material.Get<Asset<Texture>>(name).value_or(nullptr);
       glActiveTexture(GL_TEXTURE0 + ++unit);
-      Bind(texture ? *texture : _white);
+      Bind(texture ? *texture : _white, true);
       glUniform1i(place, unit);
     }
   }

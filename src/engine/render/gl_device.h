@@ -23,8 +23,9 @@ class GlDevice {
 
   void UploadGlyphs(GlyphAtlas& atlas);
   void UploadQuads(std::span<const ScreenQuad> quads);
-  void Bind(const Texture& texture);
-  void Apply(const Paint& paint, Vec2 screenSize);
+  void Upload(const Texture& texture);
+  void Bind(const Texture& texture, bool mipmapped);
+  void Apply(const DrawList::Batch& batch, Vec2 screenSize);
   void SetProperties(const Program& program, const Material& material);
   Program& ProgramFor(const Paint& paint);
 
