@@ -72,18 +72,20 @@ const Font::Metrics& Font::Measure(char32_t code) const {
     const FT_Glyph_Metrics& units = face->glyph->metrics;
     const float em = face->units_per_EM;
     metrics = {units.horiAdvance / em,
-               {units.horiBearingX / em, (units.horiBearingY - units.height) / em, units.width / em, units.height / em}};
+               {units.horiBearingX / em, (units.horiBearingY - units.height) / em, units.width / em,
+                units.height / em}};
   }
   return _face->metrics[code] = metrics;
 }
 
 Font::Raster Font::Rasterise(char32_t code, int pixelsPerEm, float outline) const {
   // The fallback has a regular weight, which would look starved beside the main face.
-  constexpr float kFallbackBoldness = 0.045f;
+  constexpr float kFallbackBoldness = 0.058f;
 
   const Font& font = FontFor(code);
   const FT_Face face = font._face->face;
-  if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) || FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+  if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) ||
+      FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
     return {};
   }
   if (&font != this) {
@@ -97,7 +99,8 @@ Font::Raster Font::Rasterise(char32_t code, int pixelsPerEm, float outline) cons
   const std::unique_ptr<FT_Glyph, decltype(&ReleaseGlyph)> glyphGuard(&glyph, ReleaseGlyph);
   FT_Stroker stroker = nullptr;
   if (outline > 0 && !FT_Stroker_New(font._face->library, &stroker)) {
-    FT_Stroker_Set(stroker, std::lround(outline * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, std::lround(outline * kSubpixels), FT_STROKER_LINECAP_ROUND,
+                   FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
     FT_Stroker_Done(stroker);
   }

@@ -15,6 +15,8 @@ namespace {
 
 // The atlas's cells keep neighbours apart down to this mipmap level.
 constexpr int kLastAtlasLevel = 3;
+// A software renderer can then fill these while it sets up the next ones.
+constexpr int kQuadsPerFlush = 1000;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 u_screen;
@@ -151,7 +153,7 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void GlDevice::Draw(DrawList& list, Rect area) {
+int GlDevice::Draw(DrawList& list, Rect area) {
   std::erase_if(_textures, [](const auto& texture) {
     if (texture.use_count() == 1) glDeleteTextures(1, &texture->id);
     return texture.use_count() == 1;
@@ -169,10 +171,18 @@ void GlDevice::Draw(DrawList& list, Rect area) {
   Clear(list.Background());
   glDisable(GL_SCISSOR_TEST);
 
+  int calls = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
     Apply(batch, list.ScreenSize());
-    glDrawElements(GL_TRIANGLES, batch.count * 6, GL_UNSIGNED_INT, BufferOffset(batch.first * 6 * sizeof(GLuint)));
+    for (int first = batch.first, end = first + batch.count; first < end;) {
+      const int count = std::min(end - first, kQuadsPerFlush - first % kQuadsPerFlush);
+      glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT, BufferOffset(first * 6 * sizeof(GLuint)));
+      ++calls;
+      first += count;
+      if (first % kQuadsPerFlush == 0) glFlush();
+    }
   }
+  return calls;
 }
 
 Bitmap GlDevice::ReadBack(Rect area) {
@@ -193,7 +203,8 @@ void GlDevice::UploadGlyphs(GlyphAtlas& atlas) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _glyphSide, _glyphSide, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
   }
   for (const auto& [place, size, coverage] : atlas.TakeUploads()) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                    coverage.data());
   }
 }
 
@@ -239,7 +250,8 @@ void GlDevice::Apply(const DrawList::Batch& batch, Vec2 screenSize) {
   program.Use();
   glUniform2f(program.Uniform("u_screen"), screenSize.x, screenSize.y);
   if (paint.material) SetProperties(program, *paint.material);
-  paint.glyphs ? glBindTexture(GL_TEXTURE_2D, _glyphs) : Bind(paint.texture ? *paint.texture : _white, batch.shrinks);
+  paint.glyphs ? glBindTexture(GL_TEXTURE_2D, _glyphs)
+               : Bind(paint.texture ? *paint.texture : _white, batch.shrinks);
   paint.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
 }
 

@@ -14,8 +14,9 @@ class GlDevice {
   GlDevice& operator=(const GlDevice&) = delete;
   ~GlDevice();
 
-  // `area` is where the screen lies in the framebuffer; the rest goes black.
-  void Draw(DrawList& list, Rect area);
+  // `area` is where the screen lies in the framebuffer; the rest goes black. Returns the number of draw
+  // calls.
+  int Draw(DrawList& list, Rect area);
   static Bitmap ReadBack(Rect area);
 
  private:

@@ -31,9 +31,8 @@ class SceneDrawer {
       _list.Glyphs().Restart();
     }
     _list.Finish();
-    _device.Draw(_list, area);
 
-    const FrameStats stats{static_cast<int>(_list.Batches().size()), static_cast<int>(_list.Quads().size()),
+    const FrameStats stats{_device.Draw(_list, area), static_cast<int>(_list.Quads().size()),
                            _list.Overdraw()};
     for (const Ref<Camera>& camera : cameras) {
       if (camera) camera->onDrawn.Raise();
@@ -76,7 +75,8 @@ class SceneDrawer {
     // Without perspective, nothing is too near.
     const float near = camera.IsOrthographic() ? -camera.Far() : camera.Near();
     Paint({camera.WorldToScreenMatrix(), pixels, near, camera.Far()}, [&](const Entry& entry) {
-      return entry.state.inCanvas ? entry.state.camera.Get() == &camera : (camera.LayerMask() >> entry.layer & 1) != 0;
+      return entry.state.inCanvas ? entry.state.camera.Get() == &camera
+                                  : (camera.LayerMask() >> entry.layer & 1) != 0;
     });
   }
 
@@ -114,6 +114,8 @@ Bitmap Renderer::Capture(Ref<Camera> camera) {
   return GlDevice::ReadBack(area);
 }
 
-void Renderer::SaveScreenshot(const std::string& pngPath) { FileSystem().Write(pngPath, Capture().EncodePng()); }
+void Renderer::SaveScreenshot(const std::string& pngPath) {
+  FileSystem().Write(pngPath, Capture().EncodePng());
+}
 
 }  // namespace Pelagon
