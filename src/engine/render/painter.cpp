@@ -1,7 +1,7 @@
 #include "engine/render/painter.h"
 
 #include "engine/render/bounds.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/batch/draw_list.h"
 #include "engine/render/text_layout.h"
 
 namespace Pelagon {

@@ -4,7 +4,7 @@
 #include "engine/core/service.h"
 #include "engine/host/host.h"
 #include "engine/render/bounds.h"
-#include "engine/render/gl_device.h"
+#include "engine/render/batch/gl_device.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl_device.h"
+#include "engine/render/batch/gl_device.h"
 
 #include <GLES3/gl3.h>
 

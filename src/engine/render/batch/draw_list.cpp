@@ -1,4 +1,4 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/batch/draw_list.h"
 
 #include "engine/render/bounds.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/batch/draw_list.h"
 
 namespace Pelagon {
 

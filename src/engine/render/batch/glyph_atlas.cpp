@@ -1,4 +1,4 @@
-#include "engine/render/glyph_atlas.h"
+#include "engine/render/batch/glyph_atlas.h"
 
 #include <stb_rect_pack.h>
 

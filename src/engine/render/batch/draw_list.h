@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/glyph_atlas.h"
+#include "engine/render/batch/glyph_atlas.h"
 #include "engine/render/material.h"
 
 namespace Pelagon {
