@@ -80,7 +80,7 @@ const Font::Metrics& Font::Measure(char32_t code) const {
 
 Font::Raster Font::Rasterise(char32_t code, int pixelsPerEm, float outline) const {
   // The fallback has a regular weight, which would look starved beside the main face.
-  constexpr float kFallbackBoldness = 0.058f;
+  constexpr float kFallbackBoldness = 0.045f;
 
   const Font& font = FontFor(code);
   const FT_Face face = font._face->face;
