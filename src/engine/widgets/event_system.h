@@ -4,6 +4,8 @@
 
 namespace Pelagon {
 
+struct Touch;
+
 // A graphic under a screen point.
 struct RaycastHit {
   Ref<SceneObject> object;
@@ -47,7 +49,9 @@ class InputModule : public Component {
     Ref<SceneObject> clickable;
   };
 
+  bool IsInCharge() const;
   void Process();
+  void Follow(const Touch& touch);
   void Begin(int finger, Vec2 position);
   void Move(Gesture& gesture);
   void End(Gesture gesture);

@@ -39,6 +39,11 @@ class Dropdown : public Selectable, public ClickHandler {
   void OnDisable() override;
 
  private:
+  struct Row {
+    Ref<SceneObject> object;
+    int option = 0;
+  };
+
   void ShowCaption();
   void PrepareList();
   void PlaceList();
@@ -56,7 +61,7 @@ class Dropdown : public Selectable, public ClickHandler {
   bool _open = false;
   Ref<SceneObject> _blocker;
   RectLayout _listLayout;
-  std::vector<Ref<SceneObject>> _rows;
+  std::vector<Row> _rows;
 };
 
 }  // namespace Pelagon

@@ -31,8 +31,10 @@ class InputField : public Selectable {
 
  private:
   void SetFocused(bool focused);
+  void Edit(bool takesKeys);
   void Store(const std::u32string& characters, std::size_t caret, Notify notify);
   void Show();
+  void ShowCaret(std::size_t place);
 
   std::string _text;
   int _characterLimit = 0;

@@ -30,13 +30,14 @@ class Selectable : public Component, public PressHandler, public SelectionHandle
   void OnCreate() override;
   void OnDisable() override;
 
+  bool _greys = true;
+
  private:
   float Depth() const;  // 0 at rest, 1 fully sunk
   void SetPressed(bool pressed);
 
   bool _interactable = true;
   bool _sinks;
-  bool _greys = true;
   bool _pressed = false;
   double _changedAt = 0;
   float _depthAtChange = 0;

@@ -85,6 +85,7 @@ class Layouts : public Tracked {
  private:
   friend class LayoutController;
 
+  static bool IsStale(const LayoutController& controller);
   static void Arrange(SceneObject& object, Axis axis);
   void RebuildChanged();
 
