@@ -1,3 +1,4 @@
+#include "engine/widgets/components.h"
 #include "engine/animation/particle_emitter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
   ComponentTypes::Add<ParticleEmitter>("ParticleEmitter");
   ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
   ComponentTypes::Add<TextLabel>("TextLabel");
+  RegisterWidgetComponents();
 }
 
 }  // namespace Pelagon

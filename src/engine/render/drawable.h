@@ -15,9 +15,11 @@ struct DrawState {
   bool inCanvas = false;
   Ref<Camera> camera;
   int sortingOrder = 0;
-  float alpha = 1;           // at 0, nothing is drawn
-  bool hidden = false;       // the walk goes no deeper
-  std::optional<Rect> clip;  // world x and y
+  float alpha = 1;                     // at 0, nothing is drawn
+  bool hidden = false;                 // the walk goes no deeper
+  std::optional<Rect> clip;            // world x and y
+  const Material* material = nullptr;  // for drawables without one of their own
+  const Mat4* warp = nullptr;          // moves them in the world, for the eye only
 
   // Narrows the clip to a rectangle in an object's own space.
   void ClipTo(const SceneObject& object, Rect local);

@@ -1,7 +1,7 @@
 #include "engine/render/painter.h"
 
-#include "engine/render/bounds.h"
 #include "engine/render/batch/draw_list.h"
+#include "engine/render/bounds.h"
 #include "engine/render/text_layout.h"
 
 namespace Pelagon {
@@ -12,7 +12,10 @@ constexpr float kMaxTiles = 256;
 
 Quad MakeQuad(Rect rect, Rect part, const std::array<Color, 4>& colors) {
   const std::array<Vec2, 4> at = CornersOf(rect), uv = CornersOf(part);
-  return {{{at[0], uv[0], colors[0]}, {at[1], uv[1], colors[1]}, {at[2], uv[2], colors[2]}, {at[3], uv[3], colors[3]}}};
+  return {{{at[0], uv[0], colors[0]},
+           {at[1], uv[1], colors[1]},
+           {at[2], uv[2], colors[2]},
+           {at[3], uv[3], colors[3]}}};
 }
 
 }  // namespace
@@ -20,8 +23,9 @@ Quad MakeQuad(Rect rect, Rect part, const std::array<Color, 4>& colors) {
 Painter::Painter(DrawList& list, const View& view, const Drawable& drawable, const DrawState& state)
     : _list(list),
       _view(view),
-      _material(drawable.GetMaterial().get()),
-      _objectToScreen(view.worldToScreen * drawable.Object()->WorldMatrix()),
+      _material(drawable.GetMaterial() ? drawable.GetMaterial().get() : state.material),
+      _objectToScreen(view.worldToScreen * (state.warp ? *state.warp * drawable.Object()->WorldMatrix()
+                                                       : drawable.Object()->WorldMatrix())),
       _toScreen(_objectToScreen),
       _clip(view.pixels),
       _tint(drawable.Tint()),
@@ -64,7 +68,8 @@ void Painter::Submit(const Paint& paint, const Quad& quad, Color tint) {
     const std::optional<Vec2> position = Project(corner.position);
     if (!position) return;
     const bool sameColor = i > 0 && corner.color == quad[0].color;
-    placed[i] = {*position, corner.uv, sameColor ? placed[0].color : ToBytes(Premultiply(corner.color * tint))};
+    placed[i] = {*position, corner.uv,
+                 sameColor ? placed[0].color : ToBytes(Premultiply(corner.color * tint))};
     shows |= placed[i].color[3] > 0;
     if (_blend == Blend::Additive) placed[i].color[3] = 0;
     if (_material) placed[i].box = Vec4(corner.position - _box.Min(), _box.Size());
@@ -79,7 +84,8 @@ void Painter::DrawQuad(const Sprite* sprite, const Quad& quad) {
   const Vec2 origin = sprite->Area().Min() / texture.Size();
   const Vec2 span = sprite->Area().Size() / texture.Size();
   Quad mapped = quad;
-  for (Vertex& corner : mapped) corner.uv = {origin.x + corner.uv.x * span.x, 1 - origin.y - corner.uv.y * span.y};
+  for (Vertex& corner : mapped)
+    corner.uv = {origin.x + corner.uv.x * span.x, 1 - origin.y - corner.uv.y * span.y};
   Submit({&texture, _material}, mapped, _tint);
 }
 
@@ -158,12 +164,14 @@ void Painter::DrawText(const TextLayout& text) {
 void Painter::DrawGlyphs(const TextLayout& text, int pixelsPerEm, bool outlines) {
   const Color rim = text.outlineColor;
   for (const PlacedGlyph& glyph : text.glyphs) {
-    const auto* entry = _list.Glyphs().Find(text.font, glyph.code, pixelsPerEm, outlines ? text.outline / text.fontSize : 0);
+    const auto* entry =
+        _list.Glyphs().Find(text.font, glyph.code, pixelsPerEm, outlines ? text.outline / text.fontSize : 0);
     if (!entry) continue;
     const Vec2 origin = glyph.quad.Min();
-    const Rect rect = Rect::Between(origin + entry->box.Min() * text.fontSize, origin + entry->box.Max() * text.fontSize);
+    const Rect rect =
+        Rect::Between(origin + entry->box.Min() * text.fontSize, origin + entry->box.Max() * text.fontSize);
     // An outline fades faster than its letter, through which it would else show.
-    const Color tint = outlines       ? Color::White().WithAlpha(_tint.a * _tint.a * _alpha * glyph.colors[0].a)
+    const Color tint = outlines ? Color::White().WithAlpha(_tint.a * _tint.a * _alpha * glyph.colors[0].a)
                        : glyph.tagged ? Color::White().WithAlpha(_tint.a)
                                       : _tint;
     Submit({.material = _material, .glyphs = true},

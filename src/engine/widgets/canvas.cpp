@@ -138,7 +138,7 @@ Rect ScreenRect(Ref<SceneObject> object, Ref<Camera> camera) {
   const Rect rect = object->LocalRect();
   Vec2 min(std::numeric_limits<float>::max());
   Vec2 max = -min;
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
     const Vec2 point = LocalToScreen(object, rect.Min() + rect.Size() * corner, camera);
     min = glm::min(min, point);
     max = glm::max(max, point);

@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/input_field.h"
 
-#include <utf8cpp/utf8.h>
+#include <utf8.h>
 
 #include "engine/core/frame.h"
 #include "engine/host/host.h"
