@@ -43,13 +43,13 @@ Engine& Engine::Current() {
 Host& CurrentHost() { return Engine::Current()._host; }
 
 void Engine::Run() {
-  for (Frame(); !_quitRequested; Frame()) _host.WaitForNextFrame(_targetFrameRate, _inBackground);
+  for (Frame(); !QuitRequested(); Frame()) _host.WaitForNextFrame(_targetFrameRate, _inBackground);
   NotifyQuit();
 }
 
 void Engine::Frame() {
   TakeEvents();
-  if (_inBackground || _quitRequested) return;
+  if (_inBackground || QuitRequested()) return;
 
   const double now = _host.RealSeconds();
   Time::BeginFrame(now - std::exchange(_lastFrameSeconds, now));

@@ -21,8 +21,9 @@ class Engine {
   // Tells the components that the app is quitting. An engine that ends without this was killed.
   void NotifyQuit();
 
-  void RequestQuit() { _quitRequested = true; }
-  bool QuitRequested() const { return _quitRequested; }
+  void RequestQuit(int exitStatus = 0) { _exitStatus = _exitStatus.value_or(exitStatus); }
+  bool QuitRequested() const { return _exitStatus.has_value(); }
+  int ExitStatus() const { return _exitStatus.value_or(0); }
   bool InBackground() const { return _inBackground; }
   // True while the scene is being taken down.
   bool IsEnding() const { return _ending; }
@@ -42,7 +43,7 @@ class Engine {
   double _lastFrameSeconds;
   int _targetFrameRate = 0;
   bool _inBackground = false;
-  bool _quitRequested = false;
+  std::optional<int> _exitStatus;
   bool _ending = false;
 };
 
