@@ -5,6 +5,8 @@
 
 namespace Pelagon {
 
+// Names are written with "." in place of "::".
+std::string Dotted(std::string text);
 std::string Demangled(const char* symbol);
 std::string FullTypeName(const std::type_info& type);    // "Pelagon.PlayerMgr"
 std::string SimpleTypeName(const std::type_info& type);  // "PlayerMgr"
