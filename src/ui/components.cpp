@@ -1,10 +1,14 @@
 #include "ui/components.h"
 
+#include "ui/collect/collection_effect_system.h"
 #include "ui/decoration/particle_order_auto_sorter.h"
 #include "ui/decoration/self_rotate.h"
 #include "ui/decoration/shaded_pictures.h"
 #include "ui/decoration/sprite_asset.h"
 #include "ui/decoration/widget_sprite_animation.h"
+#include "ui/effects/bone_follower.h"
+#include "ui/effects/tips_ctrl.h"
+#include "ui/effects/ui_fx_guide_models.h"
 #include "ui/language/my_image.h"
 #include "ui/language/my_text.h"
 #include "ui/layout/auto_size.h"
@@ -74,6 +78,15 @@ void RegisterUiComponents() {
   ComponentTypes::Add<UIAutoRotation>("UIAutoRotation");
   ComponentTypes::Add<SelfRotate>("SelfRotate");
   ComponentTypes::Add<SpriteAsset>("SpriteAsset");
+
+  ComponentTypes::Add<MirtFramework::CollectionEffectSystem>("CollectionEffectSystem");
+  ComponentTypes::Add<UIFxEffectModel>("UIFxEffectModel");
+  ComponentTypes::Add<UIMoneyFxModel>("UIMoneyFxModel");
+  ComponentTypes::Add<UIFxFeiSubtitleModel>("UIFxFeiSubtitleModel");
+  ComponentTypes::Add<UIFxGuideMoveModel>("UIFxGuideMoveModel");
+  ComponentTypes::Add<UIFxGuideMeargeModel>("UIFxGuideMeargeModel");
+  ComponentTypes::Add<UITipsModel>("UITipsModel");
+  ComponentTypes::Add<BoneFollower>("BoneFollower");
 }
 
 }  // namespace Pelagon

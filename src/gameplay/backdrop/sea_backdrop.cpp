@@ -34,7 +34,10 @@ void SeaBackdrop::OnEnable() {
   if (Object()->HasRect()) Service<PageSea>().backdrop = this;
 }
 
-void SeaBackdrop::LateUpdate() { _theme = PlayerMgr::Instance().CurrentStage(); }
+void SeaBackdrop::LateUpdate() {
+  const PlayerMgr& player = PlayerMgr::Instance();
+  if (player.IsLoaded()) _theme = player.CurrentStage();
+}
 
 void SeaBackdrop::Draw(Painter& painter) {
   if (Object()->HasRect()) return Fill(painter, Object()->WorldMatrix(), Object()->LocalRect(), 0);
