@@ -86,7 +86,7 @@ class AudioCtrl : public Singleton<AudioCtrl>, public IManager {
     void Push(const Sources& sources, int newPriority, float newVolume);
 
     int priority = 0;
-    float volume = 0;
+    std::optional<float> volume;
   };
 
   const Asset<AudioClip>& Clip(std::string_view path);

@@ -1,0 +1,10 @@
+#include "platform/platform_factory.h"
+
+#include "engine/core/service.h"
+#include "platform/android_platform.h"
+
+namespace Pelagon {
+
+PlatformFactory& PlatformFactory::Instance() { return Service<AndroidPlatform>(); }
+
+}  // namespace Pelagon
