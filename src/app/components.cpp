@@ -1,7 +1,13 @@
 #include "app/components.h"
 
+#include "framework/components.h"
+#include "platform/components.h"
+
 namespace Pelagon {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() {
+  RegisterFrameworkComponents();
+  RegisterPlatformComponents();
+}
 
 }  // namespace Pelagon
