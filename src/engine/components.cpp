@@ -1,5 +1,6 @@
 #include "engine/widgets/components.h"
 #include "engine/animation/particle_emitter.h"
+#include "engine/animation/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -16,6 +17,8 @@ void RegisterEngineComponents() {
   ComponentTypes::Add<CapsuleCollider>("CapsuleCollider");
   ComponentTypes::Add<Camera>("Camera");
   ComponentTypes::Add<ParticleEmitter>("ParticleEmitter");
+  ComponentTypes::Add<SkeletonImage>("SkeletonImage");
+  ComponentTypes::Add<SkeletonSprite>("SkeletonSprite");
   ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
   ComponentTypes::Add<TextLabel>("TextLabel");
   RegisterWidgetComponents();

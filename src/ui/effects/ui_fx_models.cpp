@@ -77,8 +77,8 @@ void UIFxTextModel::Show(Ref<SceneObject> parent, Vec3 worldPos, std::string_vie
   }
   const Ref<Camera> camera = UIController::Instance()->UICamera();
   Object()->SetParent(parent);
+  Object()->ResetLocalPlacement();
   Object()->SetAnchoredPosition(ScreenToLocal(parent, Vec2(camera->WorldToScreen(worldPos)), camera));
-  Object()->SetLocalScale(1);
   _txtRectTrans->SetAnchoredPosition(Vec2(0));
   _txt->SetText(text);
 }
