@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "app/components.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/font.h"
@@ -25,6 +26,8 @@ namespace {
 
 class ShippedTablesTest : public DataTest {
  protected:
+  ShippedTablesTest() { RegisterGameComponents(); }
+
   PlayerMgr& player = LoadPlayer();
   const ConstantConfig& config = ConstantMgr::Config();
   const CharacterLevelMgr& levels = CharacterLevelMgr::Instance();
@@ -37,7 +40,8 @@ std::set<std::string> Matches(const std::string& text, const std::regex& pattern
 
 void ExpectGlyphs(const std::string& text) {
   for (const char32_t code : utf8::utf8to32(text)) {
-    EXPECT_TRUE(code == '\n' || Font::Default()->Has(code)) << fmt::format("U+{:X} in {}", unsigned{code}, text);
+    EXPECT_TRUE(code == '\n' || Font::Default()->Has(code))
+        << fmt::format("U+{:X} in {}", unsigned{code}, text);
   }
 }
 
@@ -76,7 +80,8 @@ TEST_F(ShippedTablesTest, TheSettingsNameWhatExists) {
   for (const int id : config.normalPropIdArr) EXPECT_TRUE(props.GetProp(id)) << id;
   ASSERT_TRUE(props.GetProp(config.timePropIdId));
   EXPECT_EQ(props.GetProp(config.timePropIdId)->type, PropType::TimeAdd);
-  for (const PropConfig& prop : props.ConfigList()) EXPECT_TRUE(ParseNumber<float>(prop.effectValue)) << prop.id;
+  for (const PropConfig& prop : props.ConfigList())
+    EXPECT_TRUE(ParseNumber<float>(prop.effectValue)) << prop.id;
   for (const int lv : config.mainPageCharacterLvArr) EXPECT_TRUE(levels.GetLevelConfig(lv)) << lv;
   EXPECT_TRUE(HexGuideMgr::Instance().GetHexGuideConfig(config.EggGuideId));
   EXPECT_TRUE(std::regex_match(config.trunRewardTimes, std::regex(R"([\d.]+(,[\d.]+){6})"))) << "seven zones";
@@ -108,7 +113,8 @@ TEST_F(ShippedTablesTest, EveryLevelOfEveryThemeHasItsPictures) {
     for (const auto& [lv, skin] : skins.GetHexSkinDict()) {
       SCOPED_TRACE(fmt::format("{} {}", player.CurrentResourceConfig().category, lv));
       EXPECT_TRUE(skins.LoadSprite(lv));
-      const auto skeleton = Assets::Find<SkeletonData>(player.CharacterSpinePath() + std::to_string(1000 + lv));
+      const auto skeleton =
+          Assets::Find<SkeletonData>(player.CharacterSpinePath() + std::to_string(1000 + lv));
       EXPECT_TRUE(skeleton && skeleton->FindAnimation(player.CurrentStageConfig().spineAnimName));
       if (lv > levels.MaxLevel()) continue;
       for (const std::string& folder : {player.CharacterResourcePath(), player.CharacterAnimResourcePath()}) {
@@ -116,7 +122,8 @@ TEST_F(ShippedTablesTest, EveryLevelOfEveryThemeHasItsPictures) {
       }
     }
   }
-  for (int country = 0; country < kCountryCount; ++country) EXPECT_TRUE(AssetHelper::GetCountry(country)) << country;
+  for (int country = 0; country < kCountryCount; ++country)
+    EXPECT_TRUE(AssetHelper::GetCountry(country)) << country;
 }
 
 TEST_F(ShippedTablesTest, EveryTextIsTranslatedAndCanBeDrawn) {
@@ -166,9 +173,12 @@ TEST_F(ShippedTablesTest, EveryPathThatTheCodeNamesLoads) {
   // The game has no such screens.
   paths.erase(UIPrefabPath::UI_StagePage);
   paths.erase(UIPrefabPath::UI_StageWinWindow);
-  for (const PropConfig& prop : PropMgr::Instance().ConfigList()) paths.insert(PrefabPath::propPrefabPath + prop.prefabName);
+  for (const PropConfig& prop : PropMgr::Instance().ConfigList())
+    paths.insert(PrefabPath::propPrefabPath + prop.prefabName);
   for (const std::string& path : paths) {
-    EXPECT_TRUE(path.starts_with("Audio/") ? Assets::Find<AudioClip>(path) != nullptr : Assets::Find<Template>(path) != nullptr) << path;
+    EXPECT_TRUE(path.starts_with("Audio/") ? Assets::Find<AudioClip>(path) != nullptr
+                                           : Assets::Find<Template>(path) != nullptr)
+        << path;
   }
 }
 

@@ -38,7 +38,7 @@ class BackdropTest : public DataTest {
 };
 
 TEST_F(BackdropTest, FillsTheViewAtEveryDepthAndAspect) {
-  for (const Vec2 screen : {Vec2(90, 210), Vec2(90, 160), Vec2(120, 160)}) {
+  for (const Vec2& screen : {Vec2(90, 210), Vec2(90, 160), Vec2(120, 160)}) {
     for (const float z : {-14.0f, -42.0f}) {
       host.screenSize = screen;
       camera->SetPosition({0, 0, z});

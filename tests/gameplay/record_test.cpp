@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "framework/event_dispatcher.h"
+#include "platform/platform_factory.h"
 #include "support/data_test.h"
 
 namespace Pelagon {
@@ -13,10 +16,12 @@ constexpr TraySkin Skin(int lv) { return {TraySkinType::Skin, lv}; }
 class RecordTest : public DataTest {
  protected:
   RecordTest() {
-    SetSettings(R"({"baseSecond": 5, "totalRatio": 2, "perSecondRatio": 7, "adMulTimes": 3, "adMulStayTime": 60,
+    SetSettings(
+        R"({"baseSecond": 5, "totalRatio": 2, "perSecondRatio": 7, "adMulTimes": 3, "adMulStayTime": 60,
                     "offlineCoe": 0.5, "offlineMinTime": 100, "offlineMaxTime": 1000,
                     "showCommentTimes": 2, "showCommentUpgradeTimes": 4})");
-    SetTable(Files::hexSkin, R"([{"lv": 1, "income": "1", "trayCount": 3}, {"lv": 2, "income": "1,1", "trayCount": 5}])");
+    SetTable(Files::hexSkin,
+             R"([{"lv": 1, "income": "1", "trayCount": 3}, {"lv": 2, "income": "1,1", "trayCount": 5}])");
     SetTable(Files::characterLevelConfig,
              R"([{"lv": 1}, {"lv": 2, "isCanBuy": true, "price": "50"}, {"lv": 3, "price": "1"}])");
     SetTable(Files::rankingConfig, R"([{"downSection": 100, "upSection": 200, "count": 3}])");
@@ -26,7 +31,8 @@ class RecordTest : public DataTest {
     PlayerMgr& player = LoadPlayer();
     for (int type = 0; type < static_cast<int>(EventTypeEnd); ++type) {
       EventDispatcher::Instance().AddListener(
-          static_cast<EnumEventType>(type), {&owner, [this](const BaseEventArgs& args) { _events.push_back(args.eventType); }});
+          static_cast<EnumEventType>(type),
+          {&owner, [this](const BaseEventArgs& args) { _events.push_back(args.eventType); }});
     }
     return player;
   }
@@ -134,7 +140,8 @@ TEST_F(RecordTest, ASparseRecordIsFilledInAndACutOneMakesANewPlayer) {
 
 TEST_F(RecordTest, OfflineIncomeFollowsTheTimeAwayWithinItsBounds) {
   Start().SetTraySkins({{Skin(2), kEmpty}, {kEmpty}});
-  const std::tuple<int, int, int> cases[] = {{99, 99, 0}, {100, 100, 500}, {5000, 1000, 5000}, {-500, -500, 0}};
+  const std::tuple<int, int, int> cases[] = {
+      {99, 99, 0}, {100, 100, 500}, {5000, 1000, 5000}, {-500, -500, 0}};
   for (const auto& [away, counted, income] : cases) {
     PlayerMgr::Instance().RecordPlayer();
     host.startTime = host.startTime.PlusSeconds(away);
@@ -183,6 +190,19 @@ TEST_F(RecordTest, EachThemeHasItsOwnPurseAndTheyShareTheDiamonds) {
   player.SetCurrentStage(1);
   EXPECT_THROW(player.SetCurrentStage(99), ContentError);
   EXPECT_EQ(player.Money(), Long2::zero);
+}
+
+TEST_F(RecordTest, EachMilestoneIsReportedOnce) {
+  PlayerMgr& player = Start();
+  PlatformFactory::Instance().initSDK();
+  for (int i = 0; i < 2; ++i) {
+    player.UnlockStage(2);
+    player.UpgradeMaxHexSkinLv(2);
+  }
+  const std::string lines = host.Files().Read(host.DataFolder() + "/analytics.jsonl").value();
+  EXPECT_EQ(std::ranges::count(lines, '\n'), 2);
+  EXPECT_THAT(lines, testing::HasSubstr(R"("NewStyle","properties":{"unlock":"1"})"));
+  EXPECT_THAT(lines, testing::HasSubstr(R"("wz_newmaxlv","properties":{"maxlv":"2"})"));
 }
 
 TEST_F(RecordTest, TheOwnRankingEntryFollowsNameCountryAndScore) {
