@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelagon {
+
+void RegisterGameScreenComponents();
+
+}  // namespace Pelagon
