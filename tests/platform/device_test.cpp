@@ -173,8 +173,8 @@ TEST_F(BridgeTest, RewardsAreGrantedAtOnceAndTheirButtonsStayUsable) {
   EXPECT_TRUE(granted);
 
   RegisterPlatformComponents();
-  const auto button = Make(R"({"name": "offer", "Button": {"interactable": false},
-                               "children": [{"name": "load", "VideoLoadItem": {"btn": "offer", "loadTrans": "."}}]})");
+  const auto button = Make(R"({"name": "offer", "components": {"Button": {"interactable": false}},
+      "children": [{"name": "load", "components": {"VideoLoadItem": {"btn": "offer", "loadTrans": "."}}}]})");
   EXPECT_TRUE(button->GetComponent<Button>()->Interactable());
   button->Child(0)->SetActive(true);
   IAAMgr::Instance().NotifyAll(false);
