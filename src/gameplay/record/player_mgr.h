@@ -124,6 +124,8 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   Vec2i GetFreeTray();                                           // row and column; both -1 on a full board
   bool IsMoreThanTwoSkinModel();                                 // two or more skins of level 1
   void ChangeTraySkin(TraySkinType type, int lv, int x, int y);  // row x, column y
+  // The same without Event_TraySkin_Update, whose handlers place waiting rewards through this.
+  bool PlaceTraySkin(TraySkinType type, int lv, int x, int y);
   void BuySkinCount(int skinLv, int count);
   int UpgradeMaxHexSkinLv(int lv);  // 1 when that is a new highest level, else 0
   void BuySkinLv();

@@ -38,11 +38,15 @@ bool PlayerMgr::IsMoreThanTwoSkinModel() {
 }
 
 void PlayerMgr::ChangeTraySkin(TraySkinType type, int lv, int x, int y) {
+  if (PlaceTraySkin(type, lv, x, y)) Raise(EnumEventType::Event_TraySkin_Update);
+}
+
+bool PlayerMgr::PlaceTraySkin(TraySkinType type, int lv, int x, int y) {
   TrayRows& rows = TraySkins();
-  if (x < 0 || x >= std::ssize(rows) || y < 0 || y >= std::ssize(rows[x])) return;
+  if (x < 0 || x >= std::ssize(rows) || y < 0 || y >= std::ssize(rows[x])) return false;
   rows[x][y] = {type, lv};
   SetIncomePerSecond();
-  Raise(EnumEventType::Event_TraySkin_Update);
+  return true;
 }
 
 void PlayerMgr::BuySkinCount(int skinLv, int count) {

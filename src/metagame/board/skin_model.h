@@ -65,6 +65,7 @@ class SkinModel : public Component {
   void SaveCell();
   void CreateSkin(bool isPlayAnim);
   void FindSkinParts();
+  void StillSkinBg();
   void LoadSprite(int lv = -1, bool isPlayAnim = false);
   void PlayMergeEffect();
 
@@ -91,6 +92,7 @@ class SkinModel : public Component {
   Ref<SceneObject> _mainPageRect;
   Ref<Image> _boxIconImg;
   Ref<SceneObject> _boxIconRect;
+  Ref<SceneObject> _boxEffectPos;
   KeyedTimerHandle _boxRotateTimer;
   Tween _boxRotateSeq;
   Tween _skinBgMoveTweener;

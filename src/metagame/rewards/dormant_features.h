@@ -38,11 +38,11 @@ class HexSkinMade_EggRain : public HexSkinMadeBase {
 class HexSkinMade_LuckBox : public HexSkinMadeBase {
  public:
   void Init(std::shared_ptr<const HexSkinMade> hexSkinMade) override;
+  void Reset() override;
 
  private:
   void OnReady() override;
   void OnEggRainEnd();
-  void OnLuckBoxEnd();
 
   bool _isHaveLuckBox = false;
 };

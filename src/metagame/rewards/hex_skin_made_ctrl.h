@@ -19,7 +19,7 @@ class HexSkinMadeCtrl : public MonoSingleton<HexSkinMadeCtrl> {
   // Registering starts cooldowns; the other two stop them and take back what was ready.
   void RegisterHexSkinMade();
   void RegisterHexSkinMade(HexSkinMadeType madeType);
-  void UnRegisterHexSkinMade() { ResetHexSkinMade(); }
+  void UnRegisterHexSkinMade();
   void ResetHexSkinMade();
 
   // The level on offer in place of the bought one.
