@@ -1,9 +1,18 @@
 #include "app/components.h"
 
+#include "app/game_launcher.h"
 #include "framework/components.h"
 #include "metagame/components.h"
 #include "platform/components.h"
 #include "screens/guide/components.h"
+#include "gameplay/components.h"
+#include "metagame/components.h"
+#include "platform/components.h"
+#include "screens/common/components.h"
+#include "screens/game/components.h"
+#include "screens/main/components.h"
+#include "screens/result/components.h"
+#include "ui/components.h"
 
 namespace Pelagon {
 
@@ -12,6 +21,14 @@ void RegisterGameComponents() {
   RegisterPlatformComponents();
   RegisterMetagameComponents();
   RegisterGuideScreenComponents();
+  RegisterUiComponents();
+  RegisterGameplayComponents();
+  RegisterMetagameComponents();
+  RegisterCommonScreenComponents();
+  RegisterGameScreenComponents();
+  RegisterResultScreenComponents();
+  RegisterMainPageComponents();
+  ComponentTypes::Add<GameLauncher>("GameLauncher");
 }
 
 }  // namespace Pelagon

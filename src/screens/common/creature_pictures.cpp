@@ -14,8 +14,11 @@ void ShowCreatureSkeleton(Ref<SkeletonImage> skeleton, int lv) {
   constexpr int kSkeletonNumberBase = 1000;
   const PlayerMgr& player = PlayerMgr::Instance();
   skeleton->Object()->SetActive(true);
-  skeleton->SetData(AssetLoader::Load<SkeletonData>(player.CharacterSpinePath() +
-                                                    std::to_string(kSkeletonNumberBase + lv)));
+  const auto data =
+      AssetLoader::Load<SkeletonData>(player.CharacterSpinePath() + std::to_string(kSkeletonNumberBase + lv));
+  // The main page asks again with every payout; starting over would make the fish twitch.
+  if (data == skeleton->Data() && skeleton->Current()) return;
+  skeleton->SetData(data);
   if (skeleton->Data()) skeleton->Play(player.CurrentStageConfig().spineAnimName, true);
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelagon {
+
+void RegisterMainPageComponents();
+
+}  // namespace Pelagon
