@@ -68,6 +68,10 @@ TEST_F(GameEndTest, ReachingTheTargetPaysTheNeedlesZoneOnceAndLeadsHome) {
   game.Until("UIGameTargetWindow/endGo", 5);
   game.Until("vedioBtn", 3);
   game.Expect("winGo");
+  for (int frame = 0; frame < 30; ++frame, game.Frames()) {
+    const int under = Reward::ZoneAt(game.Expect("trunRectTrans")->LocalPosition().x);
+    game.Expect("diamondText_btn", std::to_string(static_cast<int>(FullReward(1)) * (11 + under)));
+  }
   const Long2 money = PlayerMgr::Instance().Money();
 
   game.Tap("vedioBtn");

@@ -107,7 +107,7 @@ float UIGameResultWindow_Reward::Multiplier(int zone) const {
   return zone < std::ssize(_trunTableTimes) ? _trunTableTimes[zone] : 1;
 }
 
-void UIGameResultWindow_Reward::Update() {
+void UIGameResultWindow_Reward::LateUpdate() {
   nowWeightId = NeedleZone();
   nowMoney = _rewardDiamond * Multiplier(nowWeightId);
   _diamondText_btn->SetText(UnitConvertMgr::Instance().GetIntValue(nowMoney));

@@ -25,7 +25,8 @@ class UIGameResultWindow_Reward : public UIWindow {
   void InitWindow(const std::any& arg) override;
 
  private:
-  void Update() override;
+  // After the needle has moved, so that the button names what a tap would get.
+  void LateUpdate() override;
   void ReadMultipliers();
   float Multiplier(int zone) const;
   int NeedleZone() const { return ZoneAt(_trunRectTrans->LocalPosition().x); }
