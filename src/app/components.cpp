@@ -2,16 +2,16 @@
 
 #include "app/game_launcher.h"
 #include "framework/components.h"
-#include "metagame/components.h"
-#include "platform/components.h"
-#include "screens/guide/components.h"
 #include "gameplay/components.h"
 #include "metagame/components.h"
 #include "platform/components.h"
 #include "screens/common/components.h"
 #include "screens/game/components.h"
+#include "screens/guide/components.h"
 #include "screens/main/components.h"
+#include "screens/offers/components.h"
 #include "screens/result/components.h"
+#include "screens/settings/components.h"
 #include "ui/components.h"
 
 namespace Pelagon {
@@ -28,6 +28,8 @@ void RegisterGameComponents() {
   RegisterGameScreenComponents();
   RegisterResultScreenComponents();
   RegisterMainPageComponents();
+  RegisterOfferScreenComponents();
+  RegisterSettingsScreenComponents();
   ComponentTypes::Add<GameLauncher>("GameLauncher");
 }
 

@@ -19,7 +19,8 @@ class Shader : public AssetBase {
   std::string _source;
 };
 
-// A shader with values for its named properties. The content has "Materials/Grey" and "Materials/GreyBlack".
+// A shader with values for its named properties. The content has "Materials/Grey" and
+// "Materials/greyblack_customer".
 class Material : public AssetBase {
  public:
   using Property = std::variant<float, Color, Asset<Texture>>;

@@ -4,7 +4,7 @@
 #include "gameplay/game_ctrl.h"
 #include "gameplay/record/player_mgr.h"
 #include "platform/platform_factory.h"
-#include "screens/game/popups/spring_open.h"
+#include "screens/common/spring_open.h"
 #include "ui/panels/ui_controller.h"
 #include "ui/widgets/my_button.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "platform/network_ctrl.h"
-#include "screens/game/popups/spring_open.h"
+#include "screens/common/spring_open.h"
 #include "ui/language/my_text.h"
 #include "ui/widgets/my_button.h"
 

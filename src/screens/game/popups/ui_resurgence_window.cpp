@@ -6,7 +6,7 @@
 #include "gameplay/player/player_ctrl.h"
 #include "platform/iaa_mgr.h"
 #include "screens/common/creature_pictures.h"
-#include "screens/game/popups/spring_open.h"
+#include "screens/common/spring_open.h"
 #include "ui/language/my_text.h"
 #include "ui/panels/ui_controller.h"
 #include "ui/widgets/my_button.h"

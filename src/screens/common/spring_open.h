@@ -5,7 +5,7 @@
 
 namespace Pelagon {
 
-// The way that the prompts of a game open.
+// The way that prompts open.
 inline void AddSpringOpen(UIPanel& panel, Ref<SceneObject> rect) {
   constexpr float kSeconds = 0.375f;
   panel.OpenAnimation.Add<ScaleInOutAnimation>(rect, 0.0f, 1.0f, Ease::OutElastic, kSeconds);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelagon {
+
+void RegisterSettingsScreenComponents();
+
+}  // namespace Pelagon
