@@ -18,9 +18,12 @@ TEST_F(BoardTest, EachDropHasItsOutcome) {
     int from, to;
     const char* after;
   };
-  for (const Case& drop : {Case{"move", "1 2", 0, 4, ". 2 . . 1"}, {"home", "1 2", 0, 0, "1 2"},
-                           {"swap", "1 2", 0, 1, "2 1"}, {"merge", "1 2 1", 0, 2, ". 2 2"},
-                           {"top level swaps", "20 20", 0, 1, "20 20"}, {"empty tray", ". 2", 0, 1, ". 2"}}) {
+  for (const Case& drop : {Case{"move", "1 2", 0, 4, ". 2 . . 1"},
+                           {"home", "1 2", 0, 0, "1 2"},
+                           {"swap", "1 2", 0, 1, "2 1"},
+                           {"merge", "1 2 1", 0, 2, ". 2 2"},
+                           {"top level swaps", "20 20", 0, 1, "20 20"},
+                           {"empty tray", ". 2", 0, 1, ". 2"}}) {
     SCOPED_TRACE(drop.name);
     LaunchWith(drop.before, 20);
     const int& merges = Count(Event_Skin_SmallUpgrade);
@@ -41,7 +44,9 @@ TEST_F(BoardTest, TheTrashTakesASkinAndAnyOtherPlaceMeansTheNearestTray) {
 
 TEST_F(BoardTest, TwinsGlowWhileASkinIsHeld) {
   LaunchWith("1 2 1");
-  const auto glows = [](int tray) { return Trays()[tray]->Object()->Find("lightQuan")->GetComponent<Image>()->Alpha() > 0; };
+  const auto glows = [](int tray) {
+    return Trays()[tray]->Object()->Find("lightQuan")->GetComponent<Image>()->Alpha() > 0;
+  };
   Grab(0);
   game.Wait(0.4);
   EXPECT_EQ((std::array{glows(0), glows(1), glows(2), glows(3)}), (std::array{false, false, true, false}));
@@ -60,7 +65,8 @@ TEST_F(BoardTest, ATouchRightAfterAnotherIsIgnored) {
 TEST_F(BoardTest, ANewLevelGrowsTheBoardUnderTheMerge) {
   std::string& table = game.Device().content["JsonData/HexSkin.json"].value();
   const std::string six = R"("trayCount": 6)";
-  for (std::size_t at; (at = table.find(six)) != std::string::npos;) table.replace(at, six.size(), R"("trayCount": 4)");
+  for (std::size_t at; (at = table.find(six)) != std::string::npos;)
+    table.replace(at, six.size(), R"("trayCount": 4)");
   LaunchAtHome([](Player& player) {
     const auto skin = [](int lv) { return TraySkin{TraySkinType::Skin, lv}; };
     player.themeTraySkins[player.currentStage] = {{skin(1), skin(3)}, {skin(3), skin(2)}};
@@ -143,7 +149,7 @@ TEST_F(BoardTest, NothingOfOneThemeReachesTheOtherBoard) {
   const int firstTheme = Record().currentStage;
   Board()->CreateSkinModel(TraySkinType::EggSupply, 2, 0, 2, 0.8f);
   Carry(0, 1);
-  game.Frames(14);  // both the merge and the hatch timer end in the next frames
+  game.Frames(13);  // the egg is hatching, and the merge ends in the next frame
   PlayerMgr::Instance().SetCurrentStage(kOtherTheme);
   ExpectBoard("");
   EXPECT_NE(Trays()[0]->Object()->GetComponent<Image>()->GetSprite()->Path().find("Mech"), std::string::npos);
@@ -179,7 +185,8 @@ TEST_F(BoardTest, ASkinShowsItsIncomeAFullPeriodAfterItCame) {
 }
 
 TEST_F(BoardTest, TheMergeHintFollowsTwoPurchasesAndEndsWithAMerge) {
-  LaunchAtHome([](Player& player) { player.completeGuideList = {static_cast<int>(GuideType::GamePageMoveFx)}; });
+  LaunchAtHome(
+      [](Player& player) { player.completeGuideList = {static_cast<int>(GuideType::GamePageMoveFx)}; });
   const int& bought = Count(Event_Guide_MainPageMearge);
   const auto hints = [] { return Scene::FindAll<UIFxGuideMeargeModel>(Inactive::Skip).size(); };
   Script("until buyBtn 2\ntap buyBtn\nwait 2");

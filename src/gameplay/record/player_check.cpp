@@ -30,7 +30,8 @@ bool IsFishLevel(int lv) { return CharacterLevelMgr::Instance().GetLevelConfig(l
 bool IsSkinLevel(int lv) { return HexSkinMgr::Instance().GetHexSkinDict().contains(lv); }
 
 bool IsCell(const TraySkin& cell) {
-  if (cell.type == TraySkinType::None) return cell.lv == 0;
+  // A luck box gets its level only when it is opened.
+  if (cell.type == TraySkinType::None || cell.type == TraySkinType::EggLuckBox) return cell.lv == 0;
   return cell.type > TraySkinType::None && cell.type <= TraySkinType::Skin && IsSkinLevel(cell.lv);
 }
 
