@@ -24,7 +24,8 @@ class RewardsTest : public BoardTest {
   }
 
   static void StartRain(int lv, float bornTime, float duration) {
-    EventDispatcher::Instance().TriggerEvent(EventArgsThree<int, float, float>(Event_SkinMade_EggRainBegin, lv, bornTime, duration));
+    EventDispatcher::Instance().TriggerEvent(
+        EventArgsThree<int, float, float>(Event_SkinMade_EggRainBegin, lv, bornTime, duration));
   }
 
   template <class Offer>
@@ -145,6 +146,19 @@ TEST_F(RewardsTest, TheAdsShopOffersALevelUntilItIsTaken) {
   EXPECT_EQ(updates, 2);
   Cool();
   EXPECT_TRUE(Rewards().IsHaveAdsShop());
+}
+
+TEST_F(RewardsTest, ATappedLuckBoxOpensIntoItsPrizeAndAnotherFollows) {
+  Tune("LuckBoxMade");
+  LaunchWith("1", 8);
+  SwitchOn(HexSkinMadeType::LuckBox);
+  game.Wait(6);
+  TapTray(1);
+  ExpectBoard("1 b");
+  EventDispatcher::Instance().TriggerEvent(
+      EventArgsOne<std::map<int, int>>(Event_SkinMade_LuckBoxEnd, {{5, 2}}));
+  ExpectBoard("1 5 5");
+  ExpectBoard("1 5 5 b");
 }
 
 TEST_F(RewardsTest, AnEggRainIsOfferedAgainAfterItHasFallen) {
