@@ -25,7 +25,8 @@ void GameGuideCtrl::OverGuide(GuideType type) {
 
 void GameGuideCtrl::PlayGuideByType(GuideType type) {
   if (type != GuideType::GamePageMoveFx || CheckComplete(type)) return;
-  UIFxCtrl::Instance().PlayGuideMoveModel(FxPrefabPath::fx_UI_GuideMove, {this, [this, type] { OverGuide(type); }});
+  UIFxCtrl::Instance().PlayGuideMoveModel(FxPrefabPath::fx_UI_GuideMove,
+                                          {this, [this, type] { OverGuide(type); }});
 }
 
 void GameGuideCtrl::PlayGuidMainPageMearge(Ref<MainPageSkinTouch> mainPageSkinTouch) {

@@ -8,18 +8,21 @@ namespace Pelagon {
 
 void IncomeTimesCtrl::Init() {
   if (const int rest = PlayerMgr::Instance().GetMulIncomeRestTime(); rest > 0) StartMulIncome(rest);
-  EventDispatcher::Instance().AddListener(EnumEventType::Event_MulIncome_End, this, &IncomeTimesCtrl::StopCountdown);
+  EventDispatcher::Instance().AddListener(EnumEventType::Event_MulIncome_End, this,
+                                          &IncomeTimesCtrl::StopCountdown);
 }
 
 void IncomeTimesCtrl::StartMulIncome(int restTime) {
   if (restTime <= 0) restTime = ConstantMgr::Config().adMulStayTime;
   PlayerMgr::Instance().StartMulIncome(restTime);
   StopCountdown();
-  _timer = Foundation::Timer::Instance()->Register("mulIncome", 1.0f, restTime, {this, [] { PlayerMgr::Instance().CutMulIncomeRestTime(1); }});
+  _timer = Foundation::Timer::Instance()->Register(
+      "mulIncome", 1.0f, restTime, {this, [] { PlayerMgr::Instance().CutMulIncomeRestTime(1); }});
 }
 
 void IncomeTimesCtrl::Dispose() {
-  EventDispatcher::Instance().RemoveListener(EnumEventType::Event_MulIncome_End, this, &IncomeTimesCtrl::StopCountdown);
+  EventDispatcher::Instance().RemoveListener(EnumEventType::Event_MulIncome_End, this,
+                                             &IncomeTimesCtrl::StopCountdown);
 }
 
 }  // namespace Pelagon

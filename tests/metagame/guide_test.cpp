@@ -11,7 +11,9 @@ class GuideTest : public BoardTest {
   static GuideCtrl& Guide() { return *GuideCtrl::Instance(); }
 
   void ExpectStep(int id) {
-    const auto reached = [id] { return Guide().CurrentStepConfig() && Guide().CurrentStepConfig()->id == id; };
+    const auto reached = [id] {
+      return Guide().CurrentStepConfig() && Guide().CurrentStepConfig()->id == id;
+    };
     ASSERT_TRUE(game.WaitFor(reached, 3)) << "step " << id;
     game.Until("UIGuidePopup", 3);
     game.Expect("tipsText", LanguageCtrl::Instance()->GetLanguageById(Guide().CurrentStepConfig()->tipsId));

@@ -37,7 +37,9 @@ TEST_F(SkinTablesTest, ThePriceGrowsFromTheThirdPurchaseAndNeverOverflows) {
 }
 
 TEST_F(SkinTablesTest, UnlockedFunctionsAreListedOnceInOrder) {
-  SetTable(Files::hexSkin, R"([{"lv": 1, "unlockFunc": "3,0,3"}, {"lv": 2, "unlockFunc": "2,3"}, {"lv": 3, "unlockFunc": "x"}])");
+  SetTable(
+      Files::hexSkin,
+      R"([{"lv": 1, "unlockFunc": "3,0,3"}, {"lv": 2, "unlockFunc": "2,3"}, {"lv": 3, "unlockFunc": "x"}])");
   LoadPlayer().SetMaxSkinLv(2);
   const HexSkinMgr& skins = HexSkinMgr::Instance();
   EXPECT_EQ(skins.GetCurUnlockFuncByLv(1), std::vector{3});
@@ -46,8 +48,9 @@ TEST_F(SkinTablesTest, UnlockedFunctionsAreListedOnceInOrder) {
 }
 
 TEST_F(SkinTablesTest, TheLevelDropIsOfferedAtTheDrawnCountOnly) {
-  SetTable(Files::hexBuySkinRule,
-           R"([{"normalBuyCountMin": 3, "normalBuyCountMax": 3, "randomSkinLvMin": 2, "randomSkinLvMax": 2}])");
+  SetTable(
+      Files::hexBuySkinRule,
+      R"([{"normalBuyCountMin": 3, "normalBuyCountMax": 3, "randomSkinLvMin": 2, "randomSkinLvMax": 2}])");
   LoadTables();
   for (const int drop : {0, 0, 2, 0, 0, 0, 2}) {
     HexBuySkinRuleMgr::Instance().UpdateCurrentNormalBuyCount();

@@ -20,11 +20,14 @@ class BoardTest : public GameTest {
   BoardTest() {
     std::string rows;
     for (int lv = 1; lv <= 20; ++lv) {
-      rows += fmt::format(R"({0}{{"lv": {1}, "trayCount": {2}, "price": "10", "mulprice": 1, "diamondPrice": "1",
-          "income": "{1}", "meargeReward": "1", "unlockFunc": "0"}})", lv == 1 ? "" : ",", lv, TrayCount(lv));
+      rows +=
+          fmt::format(R"({0}{{"lv": {1}, "trayCount": {2}, "price": "10", "mulprice": 1, "diamondPrice": "1",
+          "income": "{1}", "meargeReward": "1", "unlockFunc": "0"}})",
+                      lv == 1 ? "" : ",", lv, TrayCount(lv));
     }
     game.Device().content["JsonData/HexSkin.json"] = "[" + rows + "]";
-    for (const char* table : {"FreeUpgradeMade", "ExtraGainMade", "SupplyEggMade"}) SetFeature(table, R"({"beginLv": 99})");
+    for (const char* table : {"FreeUpgradeMade", "ExtraGainMade", "SupplyEggMade"})
+      SetFeature(table, R"({"beginLv": 99})");
   }
 
   // Lays some values over those of a reward's table.
@@ -61,7 +64,9 @@ class BoardTest : public GameTest {
     return trays;
   }
 
-  static Vec2 PointOf(int tray) { return Sight::ScreenCenterOf(Trays().at(tray)->Object()->Find("touchArea")); }
+  static Vec2 PointOf(int tray) {
+    return Sight::ScreenCenterOf(Trays().at(tray)->Object()->Find("touchArea"));
+  }
 
   // These wait first, since the board ignores a touch that comes right after another.
   void Grab(int tray) {
@@ -85,7 +90,8 @@ class BoardTest : public GameTest {
     std::string text;
     for (const auto& row : PlayerMgr::Instance().TraySkins()) {
       for (const TraySkin& cell : row) {
-        if (const auto type = static_cast<int>(cell.type); cell.type != TraySkinType::Skin) text += kMarks[type];
+        if (const auto type = static_cast<int>(cell.type); cell.type != TraySkinType::Skin)
+          text += kMarks[type];
         text += (cell.lv > 0 ? std::to_string(cell.lv) : "") + " ";
       }
     }
@@ -105,7 +111,9 @@ class BoardTest : public GameTest {
         filled += rows[x][y].type != TraySkinType::None;
       }
     }
-    const auto isPicture = [](Ref<SceneObject> part) { return part->Name() == "skinIcon" || part->Name() == "boxIcon"; };
+    const auto isPicture = [](Ref<SceneObject> part) {
+      return part->Name() == "skinIcon" || part->Name() == "boxIcon";
+    };
     EXPECT_EQ(std::ranges::count_if(Board()->Object()->Tree(Inactive::Skip), isPicture), filled);
   }
 

@@ -14,7 +14,9 @@ namespace Pelagon {
 
 int PlayerMgr::MaxSkinLv() { return Edit().themeMaxSkinLv.try_emplace(CurrentStage(), 1).first->second; }
 
-int PlayerMgr::CurrentSkinLv() { return Edit().themeCurrentSkinLv.try_emplace(CurrentStage(), 1).first->second; }
+int PlayerMgr::CurrentSkinLv() {
+  return Edit().themeCurrentSkinLv.try_emplace(CurrentStage(), 1).first->second;
+}
 
 const PlayerSkinMode* PlayerMgr::GetPlayerSkin(int lv) { return FindRecord(PlayerSkinDic(), lv); }
 
@@ -59,7 +61,8 @@ int PlayerMgr::UpgradeMaxHexSkinLv(int lv) {
   SetMaxSkinLv(lv);
   Raise(EnumEventType::Event_Skin_Upgrade);
   PlayerSkinDic().try_emplace(lv);
-  PlatformFactory::Instance().TAEventPropertie("wz_newmaxlv", PlatformFactory::Properties{{"maxlv", std::to_string(lv)}});
+  PlatformFactory::Instance().TAEventPropertie("wz_newmaxlv",
+                                               PlatformFactory::Properties{{"maxlv", std::to_string(lv)}});
   Raise(EnumEventType::Event_Player_SkinLv);
   Raise(EnumEventType::Event_Player_SkinLvUp);
   return 1;
@@ -92,7 +95,8 @@ void PlayerMgr::SetIncomePerSecond() {
 
 Long2 PlayerMgr::GetSingleSkinModelIncome(int skinLv) const {
   const ConstantConfig& config = ConstantMgr::Config();
-  return HexSkinMgr::Instance().GetHexSkinIncome(skinLv) * _incomeTimes * config.perSecondRatio * config.totalRatio * config.baseSecond;
+  return HexSkinMgr::Instance().GetHexSkinIncome(skinLv) * _incomeTimes * config.perSecondRatio *
+         config.totalRatio * config.baseSecond;
 }
 
 Long2 PlayerMgr::GetTotalIncome() const {
@@ -122,7 +126,8 @@ void PlayerMgr::CutMulIncomeRestTime(int second) {
 
 int PlayerMgr::GetOfflineTime() const {
   const double away = Record().loginTime.SecondsSince(Record().leaveTime);
-  return static_cast<int>(std::clamp<double>(away, std::numeric_limits<int>::min(), ConstantMgr::Config().offlineMaxTime));
+  return static_cast<int>(
+      std::clamp<double>(away, std::numeric_limits<int>::min(), ConstantMgr::Config().offlineMaxTime));
 }
 
 bool PlayerMgr::ShouldShowOffline() const { return GetOfflineTime() >= ConstantMgr::Config().offlineMinTime; }

@@ -86,10 +86,12 @@ void MainPageSkinTouch::LayOut(const std::vector<Ref<SkinModel>>& trays) {
   for (int x = 0; x < rowCount; ++x) {
     const int length = static_cast<int>(rows[x].size());
     for (int y = 0; y < length; ++y) {
-      const Ref<SkinModel> tray = oldTray != trays.end() ? *oldTray++ : newTrays.emplace_back(MakeTray(Object()));
+      const Ref<SkinModel> tray =
+          oldTray != trays.end() ? *oldTray++ : newTrays.emplace_back(MakeTray(Object()));
       tray->ChangeSite(x, y);
       tray->Object()->SetName(fmt::format("tray{},{}", x, y));
-      tray->Object()->SetLocalPosition({_widthSpace * (y - (length - 1) / 2.0f), _heightSpace * ((rowCount - 1) / 2.0f - x), 0});
+      tray->Object()->SetLocalPosition(
+          {_widthSpace * (y - (length - 1) / 2.0f), _heightSpace * ((rowCount - 1) / 2.0f - x), 0});
       _skinModels[x].push_back(tray);
     }
   }

@@ -63,7 +63,8 @@ void MainPageSkinTouch::OnTouchBegan(Vec3 position) {
 void MainPageSkinTouch::OnTouchMoved(Vec3 position) {
   if (!IsDragging()) return;
   const Vec2 point(position);
-  EventDispatcher::Instance().TriggerEvent(EventArgsOne<bool>(EnumEventType::Event_SkinModel_TouchIsTrash, IsTrash(point)));
+  EventDispatcher::Instance().TriggerEvent(
+      EventArgsOne<bool>(EnumEventType::Event_SkinModel_TouchIsTrash, IsTrash(point)));
   _touchSkinModel->SkinBgRectTrans->SetLocalPosition(Vec3(ScreenToLocal(Object(), point), 0));
 }
 
@@ -116,7 +117,8 @@ bool MainPageSkinTouch::IsDragging() const {
 }
 
 bool MainPageSkinTouch::IsTrash(Vec2 point) {
-  return std::ranges::any_of(EventSystem::RaycastAll(point), [](const RaycastHit& hit) { return hit.object->Tag() == Tags::Trash; });
+  return std::ranges::any_of(EventSystem::RaycastAll(point),
+                             [](const RaycastHit& hit) { return hit.object->Tag() == Tags::Trash; });
 }
 
 Ref<SceneObject> MainPageSkinTouch::PointerOverUI(Vec2 point) {

@@ -131,12 +131,16 @@ void SkinModel::Update() {
   _time -= _showIncomeTime;
   // Only a show: the main page pays the income.
   const Long2 income = PlayerMgr::Instance().GetSingleSkinModelIncome(Cell().lv);
-  UIFxCtrl::Instance().PlayUIMoneyFx(FxPrefabPath::uiAddMoney, _mainPageRect, Object()->Position() + kIncomeOffset, UnitConvertMgr::Instance().GetFloatValue(income));
+  UIFxCtrl::Instance().PlayUIMoneyFx(FxPrefabPath::uiAddMoney, _mainPageRect,
+                                     Object()->Position() + kIncomeOffset,
+                                     UnitConvertMgr::Instance().GetFloatValue(income));
   Pulse(_iconImg->Object(), kIncomePulseScale);
 }
 
 Tween SkinModel::Pulse(Ref<SceneObject> object, float scale) {
-  return Tweens::Sequence(object).Then(Tweens::Scale(object, scale, kPulseTime)).Then(Tweens::Scale(object, 1.0f, kPulseTime));
+  return Tweens::Sequence(object)
+      .Then(Tweens::Scale(object, scale, kPulseTime))
+      .Then(Tweens::Scale(object, 1.0f, kPulseTime));
 }
 
 void SkinModel::PlayMergeEffect() {

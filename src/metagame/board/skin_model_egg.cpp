@@ -40,9 +40,11 @@ void SkinModel::StartBoxRotateTimer() {
 
 void SkinModel::PlayBoxRotate() {
   if (!_boxIconRect || !_boxIconRect->ActiveSelf()) return;
-  _boxRotateSeq = Tweens::Sequence(this)
+  _boxRotateSeq =
+      Tweens::Sequence(this)
           .Then(Tweens::Rotate(_boxIconRect, kWobbleAngle, kSwingTime / 2).Eased(Ease::Linear))
-          .Then(Tweens::Rotate(_boxIconRect, -kWobbleAngle, kSwingTime).Loops(kSwingCount, LoopMode::PingPong))
+          .Then(
+              Tweens::Rotate(_boxIconRect, -kWobbleAngle, kSwingTime).Loops(kSwingCount, LoopMode::PingPong))
           .Then(Tweens::Rotate(_boxIconRect, 0, kSwingTime / 2).Eased(Ease::Linear))
           .OnComplete({this, &SkinModel::StartBoxRotateTimer});
 }

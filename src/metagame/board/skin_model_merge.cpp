@@ -72,7 +72,9 @@ void SkinModel::FinishMerge(Ref<SkinModel> touchSkinModel) {
   if (!rewards->IsHaveHexSkinMadeLuckMade(madeSkinLv)) return;
   // The skin stays put until its luck has come.
   _isMerging = true;
-  pulse.Delayed(kLuckDelay).EndsWith(this).OnComplete({this, [this, madeSkinLv] { CheckSkinMadeLuckMade(madeSkinLv); }});
+  pulse.Delayed(kLuckDelay).EndsWith(this).OnComplete({this, [this, madeSkinLv] {
+                                                         CheckSkinMadeLuckMade(madeSkinLv);
+                                                       }});
 }
 
 void SkinModel::CheckSkinMadeLuckMade(int madeSkinLv) {
@@ -83,20 +85,25 @@ void SkinModel::CheckSkinMadeLuckMade(int madeSkinLv) {
   SaveCell();
   LoadSprite();
   AudioCtrl::Instance().PlayMultipleSound(GameAudio::luckMade);
-  UIFxCtrl::Instance().PlayUIFeiSubtitleFx(FxPrefabPath::fx_UI_FeiSubtitle, _mainPageRect, Object()->Position() + kLuckCaptionOffset, LanguageCtrl::Instance()->GetLanguageById(kLuckCaptionId));
+  UIFxCtrl::Instance().PlayUIFeiSubtitleFx(FxPrefabPath::fx_UI_FeiSubtitle, _mainPageRect,
+                                           Object()->Position() + kLuckCaptionOffset,
+                                           LanguageCtrl::Instance()->GetLanguageById(kLuckCaptionId));
 }
 
 void SkinModel::OnSkinTouchBegan(const BaseEventArgs& args) {
   const Ref<SkinModel> pressed = args.As<EventArgsOne<Ref<SkinModel>>>().param1;
   const TraySkin own = GetTraySkin();
-  if (pressed != this && own.type == TraySkinType::Skin && own.lv == pressed->GetTraySkin().lv) PlayTouchAnim();
+  if (pressed != this && own.type == TraySkinType::Skin && own.lv == pressed->GetTraySkin().lv)
+    PlayTouchAnim();
 }
 
 void SkinModel::PlayTouchAnim() {
   StopTouchAnim();
-  colorQuanTweener = Tweens::Sequence(this)
+  colorQuanTweener =
+      Tweens::Sequence(this)
           .Then(Tweens::Tint(_lightQuanImg, Color::White(), kRingFadeTime).Eased(Ease::InOutQuad))
-          .Then(Tweens::Tint(_lightQuanImg, Color::White().WithAlpha(0), kRingFadeTime).Eased(Ease::InOutQuad))
+          .Then(
+              Tweens::Tint(_lightQuanImg, Color::White().WithAlpha(0), kRingFadeTime).Eased(Ease::InOutQuad))
           .Loops(Tween::kForever);
 }
 

@@ -103,10 +103,12 @@ void GuideCtrl::MarkDone(int id) {
 void GuideCtrl::StartStep() {
   if (_currentStepConfigList.empty()) return EndGuide(_currentGuideId);
   _currentStepConfig = _currentStepConfigList.front();
-  if (_currentGuideId == ConstantMgr::Config().EggGuideId) Raise(EnumEventType::Event_GuideConfig_StartSupplyEgg);
+  if (_currentGuideId == ConstantMgr::Config().EggGuideId)
+    Raise(EnumEventType::Event_GuideConfig_StartSupplyEgg);
 
   _currentStepElementList.clear();
-  EventDispatcher::Instance().TriggerEvent(EventArgsOne<int>(EnumEventType::Event_Guide_Register, _currentStepConfig->id));
+  EventDispatcher::Instance().TriggerEvent(
+      EventArgsOne<int>(EnumEventType::Event_Guide_Register, _currentStepConfig->id));
   for (const Ref<GuideElement>& element : _currentStepElementList) element->OnStartStep();
   Raise(EnumEventType::Event_Guide_StepStart);
 }
@@ -136,7 +138,8 @@ void GuideCtrl::EndStep() {
 }
 
 void GuideCtrl::ReportStep() const {
-  PlatformFactory::Instance().TAEventPropertie("wz_guide", PlatformFactory::Properties{{"step_id", std::to_string(_currentStepConfig->id)}});
+  PlatformFactory::Instance().TAEventPropertie(
+      "wz_guide", PlatformFactory::Properties{{"step_id", std::to_string(_currentStepConfig->id)}});
 }
 
 void GuideCtrl::NextStep() {

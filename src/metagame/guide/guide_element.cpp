@@ -14,7 +14,8 @@ namespace {
 constexpr int kJustBelowMask = static_cast<int>(UIDepthType::UIPopup) - 1;
 
 // By GuideDir, from the bottom left corner.
-constexpr Vec2 kSides[] = {{0.5f, 1}, {0.5f, 0}, {0, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}, {1, 0}, {0, 0}, {0.5f, 0.5f}};
+constexpr Vec2 kSides[] = {{0.5f, 1}, {0.5f, 0}, {0, 0.5f}, {1, 0.5f},   {1, 1},
+                           {0, 1},    {1, 0},    {0, 0},    {0.5f, 0.5f}};
 
 }  // namespace
 
@@ -62,7 +63,8 @@ bool GuideElement::Register(int stepId) {
 
 void GuideElement::OnStartStep() {
   SetLayer();
-  if (const Ref<Button> button = _currentSetting->_eventBtn) button->onClick.Add(this, &GuideElement::OnEventBtnClick);
+  if (const Ref<Button> button = _currentSetting->_eventBtn)
+    button->onClick.Add(this, &GuideElement::OnEventBtnClick);
 }
 
 void GuideElement::SetLayer() {
@@ -89,7 +91,8 @@ void GuideElement::OnEventBtnClick() {
 void GuideElement::OnEndStep() {
   if (!_currentSetting) return;
   if (_currentSetting->_recoverAfterStep && _uiDepth) _uiDepth->RemoveAll();
-  if (const Ref<Button> button = _currentSetting->_eventBtn) button->onClick.Remove(this, &GuideElement::OnEventBtnClick);
+  if (const Ref<Button> button = _currentSetting->_eventBtn)
+    button->onClick.Remove(this, &GuideElement::OnEventBtnClick);
   _currentSetting = nullptr;
   _config = nullptr;
 }

@@ -8,13 +8,15 @@ namespace Pelagon {
 
 void HexSkinMade_EggRain::Init(std::shared_ptr<const HexSkinMade> hexSkinMade) {
   HexSkinMadeBase::Init(std::move(hexSkinMade));
-  EventDispatcher::Instance().AddListener(EnumEventType::Event_SkinMade_EggRainEnd, this, &HexSkinMade_EggRain::Begin);
+  EventDispatcher::Instance().AddListener(EnumEventType::Event_SkinMade_EggRainEnd, this,
+                                          &HexSkinMade_EggRain::Begin);
 }
 
 void HexSkinMade_EggRain::OnReady() {
   const auto& rain = Record<EggRainMade>();
   const EggRainOffer offer{LowestLv(), rain.diamondPrice, rain.duration, rain.bornTime};
-  EventDispatcher::Instance().TriggerEvent(EventArgsOne<EggRainOffer>(EnumEventType::Event_SkinMade_EggRainShow, offer));
+  EventDispatcher::Instance().TriggerEvent(
+      EventArgsOne<EggRainOffer>(EnumEventType::Event_SkinMade_EggRainShow, offer));
 }
 
 void HexSkinMade_EggRain::Duration() {
@@ -39,7 +41,8 @@ void HexSkinMade_LuckBox::OnReady() {
   if (HexSkinMadeCtrl::Instance()->IsEggRaining()) return;
   _isHaveLuckBox = true;
   const LuckBoxOffer offer{LowestLv(), HighestLv(), Record<LuckBoxMade>().videoCount};
-  EventDispatcher::Instance().TriggerEvent(EventArgsOne<LuckBoxOffer>(EnumEventType::Event_SkinMade_LuckBoxShow, offer));
+  EventDispatcher::Instance().TriggerEvent(
+      EventArgsOne<LuckBoxOffer>(EnumEventType::Event_SkinMade_LuckBoxShow, offer));
 }
 
 void HexSkinMade_LuckBox::OnEggRainEnd() {
@@ -70,7 +73,8 @@ void HexSkinMade_AdsShop::OnReady() {
 }
 
 void HexSkinMade_AdsShop::Announce() const {
-  EventDispatcher::Instance().TriggerEvent(EventArgsOne<AdsShopMade>(EnumEventType::Event_AdsShop_Update, Record<AdsShopMade>()));
+  EventDispatcher::Instance().TriggerEvent(
+      EventArgsOne<AdsShopMade>(EnumEventType::Event_AdsShop_Update, Record<AdsShopMade>()));
 }
 
 }  // namespace Pelagon

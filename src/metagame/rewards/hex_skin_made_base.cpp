@@ -16,7 +16,8 @@ int MaxSkinLv() { return PlayerMgr::Instance().MaxSkinLv(); }
 
 void HexSkinMadeBase::Init(std::shared_ptr<const HexSkinMade> hexSkinMade) {
   _hexSkinMade = std::move(hexSkinMade);
-  EventDispatcher::Instance().AddListener(EnumEventType::Event_Player_SkinLvUp, this, &HexSkinMadeBase::OnSkinLvUp);
+  EventDispatcher::Instance().AddListener(EnumEventType::Event_Player_SkinLvUp, this,
+                                          &HexSkinMadeBase::OnSkinLvUp);
 }
 
 void HexSkinMadeBase::Begin() {
@@ -24,9 +25,9 @@ void HexSkinMadeBase::Begin() {
   if (MaxSkinLv() < _hexSkinMade->beginLv) return;
   const float cooldown = std::max(Random::Range(_hexSkinMade->minCd, _hexSkinMade->maxCd), 0.0f);
   _timer = Foundation::Timer::Instance()->Register(cooldown, {this, [this] {
-    _timer = nullptr;
-    BecomeReady();
-  }});
+                                                                _timer = nullptr;
+                                                                BecomeReady();
+                                                              }});
 }
 
 void HexSkinMadeBase::Reset() {

@@ -43,7 +43,8 @@ bool HexSkinMade_ExtraGain::Check(int skinLv) {
 void HexSkinMade_SupplyEgg::Init(std::shared_ptr<const HexSkinMade> hexSkinMade) {
   HexSkinMadeBase::Init(std::move(hexSkinMade));
   EventDispatcher& events = EventDispatcher::Instance();
-  events.AddListener(EnumEventType::Event_GuideConfig_StartSupplyEgg, this, &HexSkinMade_SupplyEgg::BecomeReady);
+  events.AddListener(EnumEventType::Event_GuideConfig_StartSupplyEgg, this,
+                     &HexSkinMade_SupplyEgg::BecomeReady);
   events.AddListener(EnumEventType::Event_SkinMade_OnEggRainEnd, this, &HexSkinMade_SupplyEgg::OnEggRainEnd);
 }
 
@@ -55,7 +56,8 @@ const HexSkinMade* HexSkinMade_SupplyEgg::Check() {
 
 void HexSkinMade_SupplyEgg::OnReady() {
   if (IsEggRaining()) return;
-  EventDispatcher::Instance().TriggerEvent(EventArgsOne<SupplyEggMade>(EnumEventType::Event_SupplyEgg_Update, Record<SupplyEggMade>()));
+  EventDispatcher::Instance().TriggerEvent(
+      EventArgsOne<SupplyEggMade>(EnumEventType::Event_SupplyEgg_Update, Record<SupplyEggMade>()));
 }
 
 void HexSkinMade_SupplyEgg::OnEggRainEnd() {

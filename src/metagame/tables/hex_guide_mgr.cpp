@@ -1,7 +1,7 @@
 #include "metagame/tables/hex_guide_mgr.h"
 
-#include "gameplay/tables/table.h"
 #include "framework/asset_paths.h"
+#include "gameplay/tables/table.h"
 
 namespace Pelagon {
 

@@ -2,16 +2,18 @@
 
 #include <array>
 
-#include "gameplay/tables/table.h"
 #include "framework/asset_paths.h"
+#include "gameplay/tables/table.h"
 
 namespace Pelagon {
 
 void Decode(const Value& value, HexSkinMadeType& out, const ReadOptions&) {
-  constexpr std::array kNames{"FreeUpgrade", "ExtraGain", "EggRain", "LuckBox", "LuckMade", "SupplyEgg", "AdsShop"};
+  constexpr std::array kNames{"FreeUpgrade", "ExtraGain", "EggRain", "LuckBox",
+                              "LuckMade",    "SupplyEgg", "AdsShop"};
   constexpr int kFirst = static_cast<int>(HexSkinMadeType::FreeUpgrade);
   const bool isName = value.Is(Value::Kind::Text);
-  out = static_cast<HexSkinMadeType>(isName ? kFirst + detail::EnumFromName(value.AsText(), kNames) : Decoded<int>(value));
+  out = static_cast<HexSkinMadeType>(isName ? kFirst + detail::EnumFromName(value.AsText(), kNames)
+                                            : Decoded<int>(value));
 }
 
 void HexSkinMade::Fields(FieldVisitor& field) {

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "gameplay/tables/table.h"
-#include "framework/asset_paths.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "framework/asset_loader.h"
+#include "framework/asset_paths.h"
 #include "framework/log_utility.h"
 #include "framework/unit_convert_mgr.h"
 #include "gameplay/record/player_mgr.h"
 #include "gameplay/tables/constant_mgr.h"
+#include "gameplay/tables/table.h"
 
 namespace Pelagon {
 namespace {
@@ -82,7 +82,8 @@ Long2 HexSkinMgr::GetHexSkinIncome(int lv) const {
 
 Asset<Sprite> HexSkinMgr::LoadSprite(int lv) const {
   if (!GetHexSkinByLv(lv)) return nullptr;
-  Asset<Sprite> sprite = AssetLoader::Load<Sprite>(fmt::format("{0}Lv{1}", _playerMgr->CharacterTexturePath(), lv));
+  Asset<Sprite> sprite =
+      AssetLoader::Load<Sprite>(fmt::format("{0}Lv{1}", _playerMgr->CharacterTexturePath(), lv));
   if (!sprite) LogUtility::LogError(fmt::format("没有{0}的皮肤", lv));
   return sprite;
 }

@@ -1,11 +1,11 @@
 #include "metagame/tables/required_content.h"
 
-#include "gameplay/tables/table.h"
 #include "framework/asset_paths.h"
 #include "gameplay/tables/ai_fresh_rule_mgr.h"
 #include "gameplay/tables/character_level_mgr.h"
 #include "gameplay/tables/constant_mgr.h"
 #include "gameplay/tables/game_stage_mgr.h"
+#include "gameplay/tables/table.h"
 #include "metagame/tables/hex_skin_mgr.h"
 
 namespace Pelagon {
@@ -23,7 +23,8 @@ void RequirePlayableContent() {
     ThrowMissingRecord(Files::levelWeightConfig, AIFreshRuleMgr::kNormalWeightId);
   }
 
-  for (const ThemeType theme : {ThemeType::Sea, ThemeType::Mech}) RequireThemeResource(static_cast<int>(theme));
+  for (const ThemeType theme : {ThemeType::Sea, ThemeType::Mech})
+    RequireThemeResource(static_cast<int>(theme));
 
   // Screens show a fish level by its skin.
   const HexSkinMgr& skins = HexSkinMgr::Instance();

@@ -66,7 +66,8 @@ void GuideFinger::ChooseRoute() {
 void GuideFinger::PlayAnim() {
   if (_animType == GuideFingerAnim::Normal) {
     const Vec3 up = _fingerIcon->Rotation() * Vec3(0, 1, 0);
-    _animSeq = Tweens::Move(_fingerIcon, _startPos - up * kTapDistance, kTapTime).Loops(Tween::kForever, LoopMode::PingPong);
+    _animSeq = Tweens::Move(_fingerIcon, _startPos - up * kTapDistance, kTapTime)
+                   .Loops(Tween::kForever, LoopMode::PingPong);
   } else if (_animType == GuideFingerAnim::LeftToRight) {
     _animSeq = Tweens::Move(_fingerIcon, _endPos, kSlideTime).Loops(Tween::kForever);
   }
@@ -95,7 +96,8 @@ void GuideTipsNode::ResetTips() {
   _tipsBgRect->ResetLocalPlacement();
   if (_dir == GuideDir::Top) {
     _triangle->SetLocalPosition({0, step->tipsTriangleOffset, 0});
-    _tipsBgRect->SetLocalPosition({step->tipsFrameXOffset, step->tipsFrameYOffset + step->tipsTriangleOffset + _triangleHeight, 0});
+    _tipsBgRect->SetLocalPosition(
+        {step->tipsFrameXOffset, step->tipsFrameYOffset + step->tipsTriangleOffset + _triangleHeight, 0});
   }
   KeepOnScreen();
 }
@@ -103,7 +105,8 @@ void GuideTipsNode::ResetTips() {
 // The bubble's width depends on the language, so no offset in the table could do this.
 void GuideTipsNode::KeepOnScreen() {
   const float centre = Object()->LocalPosition().x + _tipsBgRect->LocalPosition().x;
-  const float room = std::max((Object()->Parent()->Size().x - _tipsBgRect->Size().x) / 2 - kScreenMargin, 0.0f);
+  const float room =
+      std::max((Object()->Parent()->Size().x - _tipsBgRect->Size().x) / 2 - kScreenMargin, 0.0f);
   const Vec3 shift(std::clamp(centre, -room, room) - centre, 0, 0);
   _tipsBgRect->SetLocalPosition(_tipsBgRect->LocalPosition() + shift);
 }

@@ -20,7 +20,8 @@ void UIGuidePopup::OnCreate() {
   EventDispatcher& events = EventDispatcher::Instance();
   events.AddListener(EnumEventType::Event_Guide_StepStart, this, &UIGuidePopup::OnStepStart);
   events.AddListener(EnumEventType::Event_Guide_StepComplete, this, &UIGuidePopup::HidePointers);
-  events.AddListener(EnumEventType::Event_Guide_GuideComplete, this, [] { UIController::Instance()->CloseWindowByType<UIGuidePopup>(); });
+  events.AddListener(EnumEventType::Event_Guide_GuideComplete, this,
+                     [] { UIController::Instance()->CloseWindowByType<UIGuidePopup>(); });
 }
 
 void UIGuidePopup::OnStepStart() {
