@@ -15,8 +15,10 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Designated initialisers leave members at their defaults on purpose.
+# Designated initialisers leave members at their defaults on purpose, and GCC 12 sees overlaps in plain
+# string operations where there are none (its bug 105329).
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 add_link_options(-Wl,--as-needed)
 
 if(PELAGON_SANITIZERS)

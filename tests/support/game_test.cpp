@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "framework/asset_paths.h"
-#include "metagame/game_guide_ctrl.h"
 #include "playtest/script.h"
 
 namespace Pelagon {
@@ -15,18 +14,7 @@ GameTest::~GameTest() {
 }
 
 void GameTest::LaunchAtHome(const std::function<void(Player&)>& edit) {
-  game.Launch();
-  {
-    SaveStore store("player.esl");
-    auto player = store.Load<Player>("Player");
-    player.completeGuideList = {static_cast<int>(GuideType::GamePageMoveFx),
-                                static_cast<int>(GuideType::MainPageBuy),
-                                static_cast<int>(GuideType::MainPageMearge)};
-    if (edit) edit(player);
-    store.Save("Player", player);
-    store.Flush();
-  }
-  game.Launch();
+  game.LaunchAtHome(edit);
   ASSERT_EQ(log.Count("is damaged"), 0) << "the edited record can't be played";
 }
 

@@ -68,23 +68,16 @@ class Bot {
     }
     Look(*player);
     if (decides && player->ClearScreenCount() > 0 && std::ssize(_views.front()) >= kCrowd &&
-        Try("UIGamePage/boomBtn"))
+        _game.TryTap("UIGamePage/boomBtn"))
       return;
     if (decides) Decide(*self);
     Steer(*self);
   }
 
  private:
-  bool Try(std::string_view path) {
-    const Ref<SceneObject> button = Sight::Find(path);
-    if (!button || Driver::IsBlocked()) return false;
-    _game.TapAt(Sight::ScreenCenterOf(button));
-    return true;
-  }
-
   bool AnswerPrompt() {
-    return Try("UIPauseGameWindow") || Try("UICommentWindow/closeBtn") ||
-           Try("UIResurgenceWindow/confirmBtn");
+    return _game.TryTap("UIPauseGameWindow") || _game.TryTap("UICommentWindow/closeBtn") ||
+           _game.TryTap("UIResurgenceWindow/confirmBtn");
   }
 
   void Look(const PlayerModel& player) {

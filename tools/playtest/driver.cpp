@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "engine/widgets/event_system.h"
+#include "gameplay/record/player_mgr.h"
+#include "metagame/game_guide_ctrl.h"
 #include "ui/panels/ui_controller.h"
 
 namespace Pelagon {
@@ -29,6 +31,21 @@ void Driver::Launch() {
       this, [this](std::string_view path) { AddProblem(fmt::format("missing asset {}", path)); });
   LoadGame();
   Frames(2);
+}
+
+void Driver::LaunchAtHome(const std::function<void(Player&)>& edit) {
+  Launch();
+  {
+    SaveStore store("player.esl");
+    auto player = store.Load<Player>("Player");
+    player.completeGuideList = {static_cast<int>(GuideType::GamePageMoveFx),
+                                static_cast<int>(GuideType::MainPageBuy),
+                                static_cast<int>(GuideType::MainPageMearge)};
+    if (edit) edit(player);
+    store.Save("Player", player);
+    store.Flush();
+  }
+  Launch();
 }
 
 void Driver::Quit() {
@@ -124,6 +141,13 @@ void Driver::DragBetween(Vec2 from, Vec2 to) {
 }
 
 void Driver::Tap(std::string_view path) { TapAt(TouchPoint(path)); }
+
+bool Driver::TryTap(std::string_view path) {
+  const Ref<SceneObject> object = IsBlocked() ? nullptr : Sight::Find(path);
+  if (!object) return false;
+  TapAt(Sight::ScreenCenterOf(object));
+  return true;
+}
 
 void Driver::Drag(std::string_view from, std::string_view to) {
   DragBetween(TouchPoint(from), Sight::ScreenCenterOf(Expect(to)));

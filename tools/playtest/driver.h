@@ -10,6 +10,8 @@
 
 namespace Pelagon {
 
+struct Player;
+
 // A step that could not be done, or an expectation that was not met.
 class PlaytestError : public std::runtime_error {
  public:
@@ -28,6 +30,8 @@ class Driver : public Tracked {
   HeadlessHost& Device() { return _host; }
 
   void Launch();
+  // On the main page, as a player who has seen the hints, after `edit` has changed the saved record.
+  void LaunchAtHome(const std::function<void(Player&)>& edit = nullptr);
   bool IsRunning() const { return _engine.has_value(); }
   void Quit();
   void Kill();  // without saving
@@ -55,6 +59,9 @@ class Driver : public Tracked {
   // These two fail, naming the cover, when something else would get the touch.
   void Tap(std::string_view path);
   void Drag(std::string_view from, std::string_view to);
+
+  // Taps it if it is on screen and input is not blocked.
+  bool TryTap(std::string_view path);
 
   // Fails unless it is on screen.
   Ref<SceneObject> Expect(std::string_view path) const;
