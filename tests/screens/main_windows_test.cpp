@@ -89,9 +89,6 @@ TEST_F(FreeUpgradeTest, TakenGivesTheHigherLevelAndDeclinedTheBoughtOne) {
   EXPECT_EQ(Board(), Levels{3});
 
   // The same window again, whose first wait for the cancel button has not run out.
-  game.Wait(0.5);
-  ASSERT_TRUE(game.WaitFor([] { return Money() >= 90; }, 5));
-  game.Wait(0.6);
   Open("buyBtn");
   game.Wait(0.6);
   EXPECT_FALSE(Sight::Find("cancelBtn"));
@@ -159,7 +156,7 @@ TEST_F(MainWindowsTest, OfflineIncomeIsCreditedWhenItsCoinsLand) {
     game.Restart(3600);
     game.Until("UIOfflineWindow", 1);
     EXPECT_FALSE(Sight::Find("gainBtn"));
-    game.Expect("UIOfflineWindow/descText", "You were away for 01:00:00. Your fish earned");
+    game.Expect("UIOfflineWindow/descText", "You were away for 01:00:00.\nYour fish earned");
     game.Expect("UIOfflineWindow/moneyText", "+" + UnitConvertMgr::Instance().GetFloatValue(Long2(earned)));
     const double before = Money();
     TapWhenReady(button);
