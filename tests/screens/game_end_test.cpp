@@ -1,7 +1,7 @@
 #include "engine/widgets/controls/button.h"
 #include "gameplay/tables/constant_mgr.h"
-#include "quiet_sea_test.h"
 #include "screens/result/ui_game_result_window_reward.h"
+#include "support/quiet_sea_test.h"
 #include "ui/panels/ui_controller.h"
 
 namespace Pelagon {

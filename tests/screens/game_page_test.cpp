@@ -1,7 +1,7 @@
 #include "framework/event_dispatcher.h"
 #include "gameplay/props/prop_ctrl.h"
 #include "gameplay/props/prop_model.h"
-#include "quiet_sea_test.h"
+#include "support/quiet_sea_test.h"
 #include "ui/panels/ui_controller.h"
 
 namespace Pelagon {
