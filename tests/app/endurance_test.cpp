@@ -3,7 +3,6 @@
 #include "engine/animation/tween.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
-#include "framework/resource_manager.h"
 #include "support/game_test.h"
 
 namespace Pelagon {
@@ -38,10 +37,9 @@ class EnduranceTest : public GameTest {
     ASSERT_TRUE(IsAtHome()) << Sight::Tree();
   }
 
-  // What is in use: pools keep idle objects for good.
-  static int ObjectsInUse() {
-    return Scene::Current().ObjectCount() -
-           static_cast<int>(ResourceManager::Instance()->Object()->Tree().size());
+  // Outside the pools, which keep their idle objects for good.
+  static std::size_t ObjectsInUse() {
+    return Scene::Find("Game")->Tree().size() + Scene::Find("UICanvas")->Tree().size();
   }
 };
 
