@@ -16,6 +16,7 @@ class Solid : public Component {
 
   void Fields(FieldVisitor& field) override { field("trigger", trigger); }
   virtual std::vector<Piece> WorldPieces() const = 0;
+  virtual bool Encloses(Vec3 /*worldPoint*/) const { return false; }  // a mesh is only a surface
 
   bool trigger = false;  // casts find it, walkers pass through
 
@@ -29,6 +30,7 @@ class BoxSolid : public Solid {
  public:
   void Fields(FieldVisitor& field) override;
   std::vector<Piece> WorldPieces() const override;
+  bool Encloses(Vec3 worldPoint) const override;
 
   Vec3 center{0};
   Vec3 size{1};
@@ -39,6 +41,7 @@ class BallSolid : public Solid {
  public:
   void Fields(FieldVisitor& field) override;
   std::vector<Piece> WorldPieces() const override;
+  bool Encloses(Vec3 worldPoint) const override;
 
   Vec3 center{0};
   float radius = 0.5f;
@@ -57,7 +60,8 @@ struct SolidHit {
   float distance = 0;  // travelled
 };
 
-// Finds the first solid in the way. A layer's bit in a mask is 1u << LayerIndex(name).
+// Finds the first solid in the way; rays and spheres ignore those that they start in.
+// A layer's bit in a mask is 1u << LayerIndex(name).
 namespace Solids {
 
 inline constexpr float kEndless = 1e9f;
