@@ -1,6 +1,9 @@
 #include "app/dormant/components.h"
 
 #include "engine/scene/component.h"
+#include "ui/dormant/keyed/image_effect_ui_blur.h"
+#include "ui/dormant/keyed/ui_sorter_mgr.h"
+#include "ui/dormant/relay/widget_msg_handler.h"
 
 namespace Pelagon {
 
@@ -10,6 +13,15 @@ void RegisterDormantComponents() {
   // Movers and scene components.
 
   // The keyed UI.
+  ComponentTypes::Add<EndDragListener>("EndDragListener");
+  ComponentTypes::Add<ImageEffectUIBlur>("ImageEffectUIBlur");
+  ComponentTypes::Add<MirtFramework::SorterTag>("SorterTag");
+  ComponentTypes::Add<OtherEventListenner>("OtherEventListenner");
+  ComponentTypes::Add<UITableView>("UITableView");
+  ComponentTypes::Add<UITableViewCell>("UITableViewCell");
+  ComponentTypes::Add<WidgetDragEventListenner>("WidgetDragEventListenner");
+  ComponentTypes::Add<WidgetEventListener>("WidgetEventListener");
+  ComponentTypes::Add<WidgetMsgHandler>("WidgetMsgHandler");
 }
 
 }  // namespace Pelagon

@@ -96,7 +96,7 @@ class SceneDrawer {
 
   std::vector<Entry> _entries;
   DrawList _list;
-  GlDevice _device;
+  GlDevice& _device = Service<GlDevice>();
 };
 
 }  // namespace

@@ -154,11 +154,15 @@ GlDevice::~GlDevice() {
 }
 
 int GlDevice::Draw(DrawList& list, Rect area) {
+  UploadGlyphs(list.Glyphs());
+  return DrawQuads(list, area);
+}
+
+int GlDevice::DrawQuads(const DrawList& list, Rect area) {
   std::erase_if(_textures, [](const auto& texture) {
     if (texture.use_count() == 1) glDeleteTextures(1, &texture->id);
     return texture.use_count() == 1;
   });
-  UploadGlyphs(list.Glyphs());
   UploadQuads(list.Quads());
 
   const Vec2i corner = area.Min(), size = area.Size();
@@ -195,6 +199,12 @@ Bitmap GlDevice::ReadBack(Rect area) {
     std::swap_ranges(bytes + y * stride, bytes + (y + 1) * stride, bytes + (size.y - 1 - y) * stride);
   }
   return bitmap;
+}
+
+bool GlDevice::Compiles(const Asset<Shader>& shader) {
+  const Material material(shader);
+  ProgramFor({nullptr, &material});
+  return static_cast<bool>(*_programs[shader]);
 }
 
 void GlDevice::UploadGlyphs(GlyphAtlas& atlas) {

@@ -17,7 +17,10 @@ class GlDevice {
   // `area` is where the screen lies in the framebuffer; the rest goes black. Returns the number of draw
   // calls.
   int Draw(DrawList& list, Rect area);
+  // The same for a list without text. It leaves the glyphs, which belong to the scene's list, alone.
+  int DrawQuads(const DrawList& list, Rect area);
   static Bitmap ReadBack(Rect area);
+  bool Compiles(const Asset<Shader>& shader);
 
  private:
   class Program;
