@@ -50,14 +50,19 @@ TEST_F(WidgetRelayTest, ATapArrivesOnceAndInOrderUnlessTheControlIsOff) {
   const Ref<SceneObject> button = Add(kButton);
   Listen(button, lines)->AttachListener(button);
   Tap(kCenter);
-  std::erase_if(lines, [](auto& line) { return line == "onEnter" || line == "onExit" || line == "onSelect"; });
+  std::erase_if(lines,
+                [](auto& line) { return line == "onEnter" || line == "onExit" || line == "onSelect"; });
   EXPECT_THAT(Take(), ElementsAre("onDown", "onDownDetail", "ok at 540", "onInitializePotentialDrag", "onUp",
                                   "onUpDetail", "onClick", "click ok"));
 
   Drag(kCenter, kCenter + Vec2(200, 0));
   host.Send({.kind = HostEvent::Kind::KeyDown, .key = Key::Enter, .text = ""});
   Frames(2);
-  EXPECT_THAT(Take(), IsSupersetOf({"onEnter", "onBeginDrag", "onDrag", "onEndDrag", "OnDrop", "onSubmit"}));
+  EXPECT_THAT(Take(), IsSupersetOf({"onEnter", "onBeginDrag", "onDrag", "onEndDrag", "onSubmit"}));
+
+  EndDragListener::Get(Add(R"({"rect": {"position": [0, 600], "size": [100, 100]}})"));
+  Drag(kCenter + Vec2(0, 600), kCenter);
+  EXPECT_THAT(Take(), Contains("OnDrop"));
 
   button->GetComponent<Button>()->SetInteractable(false);
   Tap(kCenter);
