@@ -4,11 +4,19 @@
 #include "ui/dormant/keyed/image_effect_ui_blur.h"
 #include "ui/dormant/keyed/ui_sorter_mgr.h"
 #include "ui/dormant/relay/widget_msg_handler.h"
+#include "framework/dormant/dispatch/coroutine_task.h"
+#include "framework/dormant/dispatch/main_thread.h"
 
 namespace Pelagon {
 
 void RegisterDormantComponents() {
   // Core services.
+
+  // Dispatch.
+  ComponentTypes::Add<AsyncAction>("AsyncAction");
+  ComponentTypes::Add<CoroutineTaskManager>("CoroutineTaskManager");
+  ComponentTypes::Add<MainThreadTask>("MainThreadTask");
+  ComponentTypes::Add<MirtLoom>("MirtLoom");
 
   // Movers and scene components.
 

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 #include "engine/core/callback.h"
 #include "framework/manager.h"
 #include "framework/singleton.h"
+#include "platform/dormant/socket/data_buffer.h"
 
 namespace Pelagon {
-
-using NetBytes = std::vector<std::uint8_t>;
 
 struct NetMessageData {
   int protocol = 0;
