@@ -37,3 +37,6 @@ games="$(started_games)"
 "$game" &
 await started_more_than "$games"
 [ "$(saved firstLoginTime)" = "$first_login" ] || fail "the player was replaced"
+kill -TERM $!
+wait $!
+echo "$2 kills, and every start found its record"
