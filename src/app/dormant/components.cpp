@@ -6,6 +6,15 @@
 #include "ui/dormant/relay/widget_msg_handler.h"
 #include "framework/dormant/dispatch/coroutine_task.h"
 #include "framework/dormant/dispatch/main_thread.h"
+#include "engine/dormant/animation/state_player.h"
+#include "engine/dormant/physics3d/solid.h"
+#include "engine/dormant/physics3d/walker.h"
+#include "engine/dormant/rect_collider.h"
+#include "framework/dormant/kit/nav_mesh.h"
+#include "framework/dormant/scene_components/camera_adapter.h"
+#include "framework/dormant/scene_components/main_camera_ctrl.h"
+#include "framework/dormant/scene_components/scene_character.h"
+#include "framework/dormant/scene_components/source_player.h"
 
 namespace Pelagon {
 
@@ -19,6 +28,25 @@ void RegisterDormantComponents() {
   ComponentTypes::Add<MirtLoom>("MirtLoom");
 
   // Movers and scene components.
+  ComponentTypes::Add<MeshHolder>("MeshHolder");
+  ComponentTypes::Add<BoxSolid>("BoxSolid");
+  ComponentTypes::Add<BallSolid>("BallSolid");
+  ComponentTypes::Add<MeshSolid>("MeshSolid");
+  ComponentTypes::Add<Walker>("Walker");
+  ComponentTypes::Add<RectCollider>("RectCollider");
+  ComponentTypes::Add<ClipPlayer>("ClipPlayer");
+  ComponentTypes::Add<StatePlayer>("StatePlayer");
+  ComponentTypes::Add<Navigator>("Navigator");
+  ComponentTypes::Add<ArcadeFramework::NavMeshSourceTag>("NavMeshSourceTag");
+  ComponentTypes::Add<ArcadeFramework::DynamicNavMeshBuilder>("DynamicNavMeshBuilder");
+  ComponentTypes::Add<CameraAdapter>("CameraAdapter");
+  ComponentTypes::Add<Rect2DColliderResizer>("Rect2DColliderResizer");
+  ComponentTypes::Add<MainCameraCtrl>("MainCameraCtrl");
+  ComponentTypes::Add<SimpleMoveController>("SimpleMoveController");
+  ComponentTypes::Add<CharacterBase>("CharacterBase");
+  ComponentTypes::Add<SourcePlayer>("SourcePlayer");
+  ComponentTypes::Add<SourcePlayerTouch>("SourcePlayerTouch");
+  ComponentTypes::Add<SourceCamera>("SourceCamera");
 
   // The keyed UI.
   ComponentTypes::Add<EndDragListener>("EndDragListener");
