@@ -104,8 +104,9 @@ TEST_F(KitTest, AGridFillsFromItsCornerRowsFirstThenAddsALayer) {
   for (const auto& [corner, first] : corners) {
     SCOPED_TRACE(corner);
     NormalContainer grid;
-    Configure(grid, R"({"root": "body", "cellCount": 2, "cellSize": [1, 2, 3], "padding": 1,
-                        "startCorner": ")" + corner + "\"}");
+    Configure(grid, R"({"root": "body", "cellCount": [2, 2], "cellSize": [1, 2, 3], "padding": 1,
+                        "startCorner": ")" +
+                        corner + "\"}");
     grid.Init();
     for (const Vec3& signs : {Vec3(1, 1, 1), Vec3(1, 1, -1), Vec3(-1, 1, 1), Vec3(-1, 1, -1)}) {
       EXPECT_TRUE(Near(grid.UsePoint().offset, Vec3(first.x, 1, first.y) * signs));
@@ -118,7 +119,7 @@ TEST_F(KitTest, AGridFillsFromItsCornerRowsFirstThenAddsALayer) {
 
 TEST_F(KitTest, AGridLendsTheLastReturnedPointOnceAndNothingWithoutCells) {
   NormalContainer grid;
-  Configure(grid, R"({"root": "body", "cellCount": 2})");
+  Configure(grid, R"({"root": "body", "cellCount": [2, 2]})");
   grid.Init();
   const ContainerPoint points[] = {grid.UsePoint(), grid.UsePoint()};
   for (const int i : {0, 1, 1}) grid.ReturnPoint(points[i]);
