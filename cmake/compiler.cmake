@@ -25,6 +25,10 @@ if(PELAGON_SANITIZERS)
   add_compile_options(-fsanitize=${PELAGON_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${PELAGON_SANITIZERS})
 endif()
+if(PELAGON_SANITIZERS MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  # Asio has fences that ThreadSanitizer doesn't model; its locks order the same accesses.
+  add_compile_options(-Wno-tsan)
+endif()
 
 # The .cpp files below some folders; a new file needs no edit of the build.
 function(pelagon_sources variable)
