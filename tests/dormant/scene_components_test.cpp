@@ -178,7 +178,8 @@ TEST_F(SpaceTest, ACharacterWithClipsPlaysThemByName) {
 
 TEST_F(SpaceTest, TheDemoFigureGoesToThePressedGroundOnePlaceAtATime) {
   Block({0, -0.5f, 0}, {40, 1, 40});
-  Make(R"({"tag": "MainCamera", "position": [4, 10, 4], "rotation": [90, 0, 0], "components": {"Camera": {}}})");
+  Make(
+      R"({"tag": "MainCamera", "position": [4, 10, 4], "rotation": [90, 0, 0], "components": {"Camera": {}}})");
   const auto body = Make(R"({"components": {"SourcePlayer": {}, "SourcePlayerTouch": {"player": "."}}})");
   Frames();
   body->GetComponent<SourcePlayer>()->Move(body->Position());  // must not leave it busy for good

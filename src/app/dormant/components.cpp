@@ -1,20 +1,20 @@
 #include "app/dormant/components.h"
 
-#include "engine/scene/component.h"
-#include "ui/dormant/keyed/image_effect_ui_blur.h"
-#include "ui/dormant/keyed/ui_sorter_mgr.h"
-#include "ui/dormant/relay/widget_msg_handler.h"
-#include "framework/dormant/dispatch/coroutine_task.h"
-#include "framework/dormant/dispatch/main_thread.h"
 #include "engine/dormant/animation/state_player.h"
 #include "engine/dormant/physics3d/solid.h"
 #include "engine/dormant/physics3d/walker.h"
 #include "engine/dormant/rect_collider.h"
+#include "engine/scene/component.h"
+#include "framework/dormant/dispatch/coroutine_task.h"
+#include "framework/dormant/dispatch/main_thread.h"
 #include "framework/dormant/kit/nav_mesh.h"
 #include "framework/dormant/scene_components/camera_adapter.h"
 #include "framework/dormant/scene_components/main_camera_ctrl.h"
 #include "framework/dormant/scene_components/scene_character.h"
 #include "framework/dormant/scene_components/source_player.h"
+#include "ui/dormant/keyed/image_effect_ui_blur.h"
+#include "ui/dormant/keyed/ui_sorter_mgr.h"
+#include "ui/dormant/relay/widget_msg_handler.h"
 
 namespace Pelagon {
 
