@@ -24,6 +24,8 @@ add_link_options(-Wl,--as-needed)
 if(PELAGON_SANITIZERS)
   add_compile_options(-fsanitize=${PELAGON_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${PELAGON_SANITIZERS})
+  add_library(known_leaks OBJECT cmake/known_leaks.cpp)
+  link_libraries(known_leaks)
 endif()
 if(PELAGON_SANITIZERS MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # Asio has fences that ThreadSanitizer doesn't model; its locks order the same accesses.
