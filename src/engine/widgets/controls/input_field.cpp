@@ -44,6 +44,7 @@ void InputField::Fields(FieldVisitor& field) {
   Selectable::Fields(field);
   field("text", _text);
   field("characterLimit", _characterLimit);
+  field("masked", _masked);
   field("label", _label);
   field("placeholder", _placeholder);
 }
@@ -134,6 +135,7 @@ void InputField::Show() {
   const std::u32string composing = Characters(_composition);
   const std::size_t insertion = std::min(_caret, characters.size());
   characters.insert(insertion, composing);
+  if (_masked) characters.assign(characters.size(), U'*');
   const std::size_t caret = _focused ? insertion + composing.size() : 0;
 
   const Rect box = _label->Object()->LocalRect();

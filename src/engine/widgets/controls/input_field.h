@@ -38,6 +38,7 @@ class InputField : public Selectable {
 
   std::string _text;
   int _characterLimit = 0;
+  bool _masked = false;  // shows stars, for a password
   Ref<Text> _label;
   Ref<SceneObject> _placeholder;
 
