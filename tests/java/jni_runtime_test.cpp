@@ -9,11 +9,6 @@
 #include "platform/platform_factory.h"
 #include "support/engine_test.h"
 
-// The machine is never taken down, and keeps its memory where the leak checker doesn't look.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libjvm.so\nleak:libzip.so\n";
-}
-
 namespace Pelagon {
 namespace {
 
