@@ -5,7 +5,7 @@
 
 namespace Pelagon {
 
-// The game's front for content by path. Its bundle branch is in dormant/assets/asset_bundles.h.
+// The game's front for content by path. Its bundle branch is in dormant/assets/bundles.h.
 namespace AssetLoader {
 
 // A kind of asset as a value: the function that loads one.

@@ -12,6 +12,11 @@
 #include "framework/dormant/scene_components/main_camera_ctrl.h"
 #include "framework/dormant/scene_components/scene_character.h"
 #include "framework/dormant/scene_components/source_player.h"
+#include "framework/dormant/core/game_manager.h"
+#include "framework/dormant/core/scene_mgr.h"
+#include "framework/dormant/dispatch/coroutine_task.h"
+#include "framework/dormant/dispatch/main_thread.h"
+#include "framework/dormant/effects/fx_ctrl.h"
 #include "ui/dormant/keyed/image_effect_ui_blur.h"
 #include "ui/dormant/keyed/ui_sorter_mgr.h"
 #include "ui/dormant/relay/widget_msg_handler.h"
@@ -20,6 +25,9 @@ namespace Pelagon {
 
 void RegisterDormantComponents() {
   // Core services.
+  ComponentTypes::Add<FxModel>("FxModel");
+  ComponentTypes::Add<MirtFramework::InputMgr>("InputMgr");
+  ComponentTypes::Add<MirtFramework::SceneMgr>("SceneMgr");
 
   // Dispatch.
   ComponentTypes::Add<AsyncAction>("AsyncAction");

@@ -63,6 +63,11 @@ class UIController : public Component {
   Ref<T> OpenTopPage(const ScreenSource& source, const std::any& /*args*/ = {}) {
     return OpenTopPage(ScreenType::Of<T>(), source).template As<T>();
   }
+  // From the bundles, which only the dormant library has. Such a page gets no InitPage either.
+  template <class T>
+  Ref<T> OpenPageFromAssets(const std::string& assetName, const std::any& /*args*/ = {}) {
+    return OpenPageFromAssets(ScreenType::Of<T>(), assetName).template As<T>();
+  }
   template <class T>
   void ClosePage() {
     ClosePage(ScreenType::Of<T>());
@@ -84,6 +89,14 @@ class UIController : public Component {
   Ref<T> OpenWindow(const ScreenSource& source, const std::any& arg = {}, bool closeCurrentWin = false,
                     bool hideCurrentWin = true, bool clearFlag = false) {
     return OpenWindow(ScreenType::Of<T>(), source, arg, closeCurrentWin || hideCurrentWin, clearFlag)
+        .template As<T>();
+  }
+  template <class T>
+  Ref<T> OpenWindowFromAsset(const std::string& assetName, const std::any& arg = {},
+                             bool closeCurrentWin = false, bool hideCurrentWin = true,
+                             bool clearFlag = false) {
+    return OpenWindowFromAsset(ScreenType::Of<T>(), assetName, arg, closeCurrentWin || hideCurrentWin,
+                               clearFlag)
         .template As<T>();
   }
   template <class T>
@@ -141,6 +154,7 @@ class UIController : public Component {
  private:
   Ref<UIPage> OpenPage(ScreenType type, const ScreenSource& source, const std::any& args);
   Ref<UIPage> OpenTopPage(ScreenType type, const ScreenSource& source);
+  Ref<UIPage> OpenPageFromAssets(ScreenType type, const std::string& assetName);
   bool ReopenPage(ScreenType type, Ref<UIPage>& current);
   bool CreatePage(ScreenType type, const ScreenSource& source, Ref<SceneObject> parent, Ref<UIPage>& current);
   void ClosePage(ScreenType type);
@@ -151,6 +165,8 @@ class UIController : public Component {
 
   Ref<UIWindow> OpenWindow(ScreenType type, const ScreenSource& source, const std::any& arg,
                            bool closeCurrent, bool clearFlag);
+  Ref<UIWindow> OpenWindowFromAsset(ScreenType type, const std::string& assetName, const std::any& arg,
+                                    bool closeCurrent, bool clearFlag);
   Ref<UIPopup> OpenPopup(ScreenType type, const ScreenSource& source, const Action& confirmCB,
                          const Action& refuseCB, const Action& cancelCB);
   bool HasPageTo(std::string_view what) const;

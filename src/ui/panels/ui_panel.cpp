@@ -85,6 +85,7 @@ Routine UIPanel::DelayDestroy() {
 
 void UIPanel::ImmediateDestroy() {
   AfterDestroy.Raise();
+  request.reset();
   Destroy(Object());
   Assets::UnloadUnused();
 }

@@ -7,6 +7,9 @@
 #include "ui/animations/ui_animation.h"
 
 namespace Pelagon {
+
+struct BundleRequest;
+
 namespace UIFramework {
 
 // The life of a screen: opened, hidden and shown, closed, then parked or destroyed. A screen fills its
@@ -50,6 +53,7 @@ class UIPanel : public Component {
   UIAnimationList OpenAnimation, CloseAnimation, ShowAnimation, HideAnimation;
   // "On" when a step begins, "After" when the last animation of its list has completed.
   Signal<> OnOpen, AfterOpen, OnClose, AfterClose, OnShow, AfterShow, OnHide, AfterHide, AfterDestroy;
+  std::shared_ptr<const BundleRequest> request;  // of a panel that came from the bundles
 
  protected:
   // An override must call this one: a panel that dies in mid-animation would leave the blocker up.

@@ -13,11 +13,11 @@ namespace Pelagon {
 
 class Camera;
 class Canvas;
+class ISceneCharacter;
 class Sprite;
 class Text;
 class Texture;
 namespace MirtFramework {
-class ISceneCharacter;
 class UIMgr;
 }  // namespace MirtFramework
 
@@ -57,7 +57,7 @@ std::vector<Ref<SceneObject>> GetGameObjectsByName(Ref<SceneObject> object, std:
 
 Ref<MirtFramework::UIMgr> GetUIMgr();
 inline bool CheckFuncOpen(std::string_view /*funcName*/, bool /*isTips*/) { return true; }
-bool isNotNull(const MirtFramework::ISceneCharacter* character);
+bool isNotNull(const ISceneCharacter* character);
 
 Vec2 WorldToUIPoint(Ref<Camera> camera, Ref<Canvas> canvas, Vec3 worldPosition);
 // The height of the layer "Terrain" under a point or a ball; 0 where there is none.

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/scene/template.h"
-#include "engine/widgets/image.h"
-#include "framework/dormant/helpers/common_helper.h"
+#include "framework/dormant/helpers/common_util.h"
 #include "framework/log_utility.h"
 #include "ui/dormant/keyed/gui_helper.h"
-#include "ui/dormant/keyed/image_effect_ui_blur.h"
 #include "ui/dormant/keyed/sample_panels.h"
 
 namespace Pelagon::MirtFramework {
@@ -135,23 +132,7 @@ void UIMgr::NotifyDisappear(const std::string& panelName) {
   ui->Close();
 }
 
-void UIMgr::ShowUIBlur(Ref<UIBase> ui) {
-  const std::string name = fmt::format("blur_{0}", ui->Name);
-  Ref<SceneObject> backing = ui->Panel->Find(name);
-  if (!backing) {
-    backing = Instantiate("Prefabs/KeyedUI/Blur", ui->Panel);
-    backing->SetName(name);
-    backing->SetLayer(ui->Layer());
-    backing->SetAsFirstSibling();
-  }
-  // Hidden meanwhile, so that it is not in its own picture.
-  backing->SetActive(false);
-  const Ref<RawImage> image = backing->GetComponent<RawImage>();
-  const Ref<ImageEffectUIBlur> effect = GUIHelper::GetEffectCameraObj()->GetComponent<ImageEffectUIBlur>();
-  if (Asset<Texture> picture = effect->FinalTexture()) image->SetTexture(std::move(picture));
-  image->SetAlpha(image->GetTexture() ? 1 : 0);  // without a picture it would be plain white
-  backing->SetActive(true);
-}
+void UIMgr::ShowUIBlur(Ref<UIBase> ui) { CommonUtil::ShowUIBlur(ui->Panel, ui->Name); }
 
 Ref<SceneObject> UIMgr::CreateHUD(std::string_view name) { return CreateRect(name, GetHUDTopBoardRoot()); }
 
