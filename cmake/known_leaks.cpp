@@ -4,3 +4,6 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// Nothing is unloaded: what the GL driver's statics hold would look leaked, by a module without a name.
+extern "C" int dlclose(void*) { return 0; }
