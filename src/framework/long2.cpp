@@ -49,7 +49,10 @@ Long2::Long2(std::string_view str) {
   if (comma != std::string_view::npos) {
     const std::string_view rest = str.substr(comma + 1);
     const auto read = ParseNumber<std::int64_t>(rest.substr(0, rest.find(',')));
-    if (!read) throw std::invalid_argument("no exponent in " + std::string(str));
+    // Sums of exponents must not overflow.
+    constexpr std::int64_t kLargest = 1'000'000'000'000'000;
+    if (!read || *read > kLargest || *read < -kLargest)
+      throw std::invalid_argument("no exponent in " + std::string(str));
     exponent = *read;
   }
   const auto mantissa = ParseNumber<float>(str.substr(0, comma));

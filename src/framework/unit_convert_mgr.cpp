@@ -1,6 +1,7 @@
 #include "framework/unit_convert_mgr.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "framework/json_serializer_api.h"
@@ -18,7 +19,8 @@ struct Stepped {
 Stepped InThousands(Long2 number) {
   const auto exponent = static_cast<double>(number.y);
   const double step = std::trunc((std::log10(std::abs(double{number.x})) + exponent) / 3);
-  return {static_cast<int>(step), number.x * std::pow(10.0, exponent - 3 * step)};
+  constexpr double kLastStep = std::numeric_limits<int>::max();
+  return {static_cast<int>(std::min(step, kLastStep)), number.x * std::pow(10.0, exponent - 3 * step)};
 }
 
 // Keeps `length` characters from the decimal point on, and any exponent.

@@ -43,6 +43,7 @@ TEST_F(FrameworkTextTest, BadNumbersAreReportedAndNeverSpread) {
     EXPECT_TRUE(Long2(text).Equals(Long2::zero)) << text;
   EXPECT_EQ(log.Count("溢出"), 6);
   EXPECT_THROW(Long2("1,x"), std::invalid_argument);
+  EXPECT_THROW(Long2("1e30,9223372036854775807"), std::invalid_argument);
   EXPECT_TRUE((Long2(10) / Long2::Raw(0, 2)).Equals(Long2(10)));
   EXPECT_EQ(log.Count("被除数为零"), 1);
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "framework/long2.h"
 #include "framework/unit_convert_mgr.h"

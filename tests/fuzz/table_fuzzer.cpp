@@ -1,3 +1,4 @@
+#include "engine/io/json.h"
 #include "playtest/bot.h"
 
 // The first line names a content file and the rest replaces it. The game may refuse to start, or report a
@@ -7,6 +8,12 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   const std::string_view input(data, size);
   const std::size_t lineEnd = input.find('\n');
   if (lineEnd == std::string_view::npos) return -1;
+  // Starting the game is slow, and a text that is no JSON always takes the same road.
+  try {
+    ParseJson(input.substr(lineEnd + 1));
+  } catch (const FieldError&) {
+    return 0;
+  }
   Driver game(PELAGON_CONTENT_DIR);
   game.Device().content[std::string(input.substr(0, lineEnd))] = input.substr(lineEnd + 1);
   try {
