@@ -7,6 +7,7 @@
 #include "engine/dormant/screen_capture.h"
 #include "engine/host/host.h"
 #include "engine/render/renderer.h"
+#include "framework/dormant/helpers/utils.h"
 #include "framework/number_text.h"
 
 namespace Pelagon::ScreenShot {
@@ -22,12 +23,12 @@ struct Settings {
 };
 
 std::string DefaultPath(const std::string& suffix) {
-  return CurrentHost().DataFolder() + "/" + GenerateFilename(suffix);
+  return Utils::GetDefaultFilePath() + GenerateFilename(suffix);
 }
 
 std::string DatedPath() {
   const DateTime::Parts now = CurrentHost().UtcNow().PlusSeconds(kNameZoneSeconds).Split();
-  return fmt::format("{}{:04}-{:02}-{:02} {:02}-{:02}-{:02}.png", CurrentHost().DataFolder() + "/", now.year,
+  return fmt::format("{}{:04}-{:02}-{:02} {:02}-{:02}-{:02}.png", Utils::GetDefaultFilePath(), now.year,
                      now.month, now.day, now.hour, now.minute, now.second);
 }
 
