@@ -175,8 +175,10 @@ void GameCtrl::ShowFishSpeedUpFx() {
 void GameCtrl::StartPauseGameTimer() {
   if (!IsPlayerAlive() || !_inGaming) return;
   DestroyPauseGameTimer();
-  _pauseGameTimer = Extension::StartTimer(this, ConstantMgr::Config().showPauseGameTime, 1, nullptr,
-                                          [] { OpenPauseWindow(); });
+  _pauseGameTimer = Extension::StartTimer(this, ConstantMgr::Config().showPauseGameTime, 1, nullptr, [this] {
+    // A timer completes a frame late, when the rate prompt may have opened. Only its buttons clear IsPause.
+    if (!_isPause) OpenPauseWindow();
+  });
 }
 
 void GameCtrl::DestroyPauseGameTimer() { _pauseGameTimer.ForceEnd(); }
@@ -192,6 +194,7 @@ void GameCtrl::StartEndGame(bool isAtOnce) {
 
 void GameCtrl::AddEndGameRestTime(float time) {
   _endGameRestTime += static_cast<int>(time);
+  PlayerMgr::Instance().SetLastGameRestTime(_endGameRestTime);
   StartEndGameTimer();
 }
 

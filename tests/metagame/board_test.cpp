@@ -202,7 +202,7 @@ TEST_F(BoardTest, TheMergeHintFollowsTwoPurchasesAndEndsWithAMerge) {
 
 // The monkey seldom drags from tray to tray; these hands do little else.
 TEST_F(BoardTest, TheBoardEqualsTheRecordUnderRandomHands) {
-  SetFeature("SupplyEggMade", R"({"beginLv": 1, "minCd": 1, "maxCd": 4, "bornTime": 2})");
+  SetColumns("SupplyEggMade", R"({"beginLv": 1, "minCd": 1, "maxCd": 4, "bornTime": 2})");
   LaunchWith("1 1 2 2", 20);
   RandomStream hand(7);
   const auto anywhere = [&] { return hand.Range(0, 8) == 0 ? TrashPoint() : PointOf(hand.Range(0, 7)); };
@@ -228,7 +228,7 @@ TEST_F(BoardTest, TheBoardEqualsTheRecordUnderRandomHands) {
 
 TEST_F(BoardTest, UnderTheMonkeyTheBoardEqualsTheRecordAndNoBalanceGoesNegative) {
   for (const char* table : {"FreeUpgradeMade", "ExtraGainMade", "SupplyEggMade"}) {
-    SetFeature(table, R"({"beginLv": 1, "minCd": 2, "maxCd": 6, "nLv": 20, "xLv": 0})");
+    SetColumns(table, R"({"beginLv": 1, "minCd": 2, "maxCd": 6, "nLv": 20, "xLv": 0})");
   }
   LaunchWith("1 1 2 2 3 3");
   Sight::Find("playBtn")->SetActive(false);  // it would spend its time at sea

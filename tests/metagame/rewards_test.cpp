@@ -13,8 +13,8 @@ class RewardsTest : public BoardTest {
 
   // Ready after two seconds, for the levels from four to one below the highest.
   void Tune(const std::string& table, std::string_view json = "{}") {
-    SetFeature(table, R"({"beginLv": 1, "minCd": 2, "maxCd": 2, "nLv": 4, "xLv": 1})");
-    SetFeature(table, json);
+    SetColumns(table, R"({"beginLv": 1, "minCd": 2, "maxCd": 2, "nLv": 4, "xLv": 1})");
+    SetColumns(table, json);
   }
   void Cool() { game.Wait(2.1); }
 

@@ -1,6 +1,4 @@
 #include "framework/event_dispatcher.h"
-#include "gameplay/props/prop_ctrl.h"
-#include "gameplay/props/prop_model.h"
 #include "support/quiet_sea_test.h"
 #include "ui/panels/ui_controller.h"
 
@@ -10,10 +8,7 @@ namespace {
 class GamePageTest : public QuietSeaTest {
  protected:
   void Collect(PropType type) {
-    const auto& props = PropMgr::Instance().ConfigList();
-    const Ref<PropModel> prop =
-        PropCtrl::Instance().CreateProp(*std::ranges::find(props, type, &PropConfig::type));
-    prop->Collect(PlayerCtrl::Instance().Player());
+    TouchProp(type);
     game.Wait(0.5);
   }
 

@@ -21,15 +21,7 @@ class MainWindowsTest : public GameTest {
  protected:
   using Levels = std::vector<int>;
 
-  MainWindowsTest() { SetFeature("SupplyEggMade", R"({"beginLv": 99})"); }
-
-  void SetFeature(const std::string& table, std::string_view json) {
-    const std::string file = "JsonData/" + table + ".json";
-    Value row = ParseJson(game.Device().ReadContent(file).value()).At(0);
-    const Value changes = ParseJson(json);
-    for (std::size_t i = 0; i < changes.Size(); ++i) row.Set(changes.Keys()[i], changes.At(i));
-    game.Device().content[file] = "[" + WriteJson(row) + "]";
-  }
+  MainWindowsTest() { SetColumns("SupplyEggMade", R"({"beginLv": 99})"); }
 
   // The skins lie in the first row.
   void LaunchWith(int highestLv, const Levels& skins) {
@@ -75,7 +67,7 @@ class MainWindowsTest : public GameTest {
 class FreeUpgradeTest : public MainWindowsTest {
  protected:
   FreeUpgradeTest() {
-    SetFeature("FreeUpgradeMade",
+    SetColumns("FreeUpgradeMade",
                R"({"nLv": 9, "xLv": 0, "minCd": 1, "maxCd": 1, "beginLv": 1, "rangelv": "100,2"})");
     LaunchWith(3, {});
     Open("buyBtn");
@@ -105,7 +97,7 @@ TEST_F(FreeUpgradeTest, ThePaidSkinArrivesWhenAnotherWindowTakesOver) {
 }
 
 TEST_F(MainWindowsTest, AMergeOffersASecondSkin) {
-  SetFeature("ExtraGainMade",
+  SetColumns("ExtraGainMade",
              R"({"nLv": 9, "xLv": 0, "minCd": 1, "maxCd": 1, "beginLv": 1, "triggerRate": 1})");
   for (const auto& [button, board] : {std::pair{"videoBtn", Levels{2, 2}}, {"receiveBtn", Levels{2}}}) {
     SCOPED_TRACE(button);

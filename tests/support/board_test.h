@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/widgets/image.h"
-#include "framework/event_dispatcher.h"
 #include "metagame/board/main_page_skin_touch.h"
 #include "metagame/tables/hex_skin_mgr.h"
 #include "support/game_test.h"
@@ -27,16 +26,7 @@ class BoardTest : public GameTest {
     }
     game.Device().content["JsonData/HexSkin.json"] = "[" + rows + "]";
     for (const char* table : {"FreeUpgradeMade", "ExtraGainMade", "SupplyEggMade"})
-      SetFeature(table, R"({"beginLv": 99})");
-  }
-
-  // Lays some values over those of a reward's table.
-  void SetFeature(const std::string& table, std::string_view json) {
-    const std::string file = "JsonData/" + table + ".json";
-    Value record = ParseJson(game.Device().ReadContent(file).value()).At(0);
-    const Value changes = ParseJson(json);
-    for (const std::string& name : changes.Keys()) record.Set(name, *changes.Find(name));
-    game.Device().content[file] = "[" + WriteJson(record) + "]";
+      SetColumns(table, R"({"beginLv": 99})");
   }
 
   // Trays that the text leaves out are empty.
@@ -130,13 +120,6 @@ class BoardTest : public GameTest {
     }
   }
 
-  // How often the event is raised from now on.
-  const int& Count(EnumEventType event) {
-    int& count = _counts[event] = 0;
-    EventDispatcher::Instance().AddListener(event, &owner, [&count] { ++count; });
-    return count;
-  }
-
  private:
   static constexpr std::string_view kMarks = ".rbe";  // by TraySkinType
 
@@ -160,8 +143,6 @@ class BoardTest : public GameTest {
     EXPECT_EQ(Sight::TextOf(tray.Object()->Find("lvbg")), fmt::format("LV.{}", cell.lv));
     EXPECT_EQ(icon->GetComponent<Image>()->GetSprite(), HexSkinMgr::Instance().LoadSprite(cell.lv));
   }
-
-  std::map<EnumEventType, int> _counts;
 };
 
 }  // namespace Pelagon

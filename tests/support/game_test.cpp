@@ -6,6 +6,15 @@
 #include "playtest/script.h"
 
 namespace Pelagon {
+namespace {
+
+std::string Overlaid(Value record, std::string_view json) {
+  const Value changes = ParseJson(json);
+  for (std::size_t i = 0; i < changes.Size(); ++i) record.Set(changes.Keys()[i], changes.At(i));
+  return WriteJson(record);
+}
+
+}  // namespace
 
 GameTest::~GameTest() {
   game.Kill();
@@ -27,10 +36,22 @@ void GameTest::StartGame() {
 
 void GameTest::SetSettings(std::string_view json) {
   const std::string file = std::string(Files::constantConfig) + ".json";
-  Value settings = ParseJson(game.Device().ReadContent(file).value());
-  const Value changes = ParseJson(json);
-  for (std::size_t i = 0; i < changes.Size(); ++i) settings.Set(changes.Keys()[i], changes.At(i));
-  game.Device().content[file] = WriteJson(settings);
+  game.Device().content[file] = Overlaid(ParseJson(game.Device().ReadContent(file).value()), json);
+}
+
+void GameTest::SetColumns(const std::string& table, std::string_view json, std::optional<std::size_t> row) {
+  const std::string file = "JsonData/" + table + ".json";
+  const Value rows = ParseJson(game.Device().ReadContent(file).value());
+  std::string text;
+  for (std::size_t i = 0; i < rows.Size(); ++i)
+    text += (i == 0 ? "" : ",") + Overlaid(rows.At(i), row.value_or(i) == i ? json : "{}");
+  game.Device().content[file] = "[" + text + "]";
+}
+
+const int& GameTest::Count(EnumEventType event) {
+  int& count = _counts.emplace_back();
+  EventDispatcher::Instance().AddListener(event, &owner, [&count] { ++count; });
+  return count;
 }
 
 std::string GameTest::Script(const std::string& script) {

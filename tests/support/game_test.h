@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/io/json.h"
+#include "framework/event_dispatcher.h"
 #include "gameplay/record/player_mgr.h"
 #include "playtest/bot.h"
 #include "support/engine_test.h"
@@ -21,6 +24,10 @@ class GameTest : public testing::Test {
   void StartGame();
   // Changes some of the settings for the next launch: R"({"playerHealth": 1})".
   void SetSettings(std::string_view json);
+  // Likewise for a table, in every row or in the one of that index.
+  void SetColumns(const std::string& table, std::string_view json, std::optional<std::size_t> row = {});
+  // How often the event is raised from now on.
+  const int& Count(EnumEventType event);
   // Playtest commands; returns what they print.
   std::string Script(const std::string& script);
 
@@ -30,6 +37,9 @@ class GameTest : public testing::Test {
   Driver game{ContentFolder()};
   // For the test's own callbacks.
   Tracked owner;
+
+ private:
+  std::deque<int> _counts;
 };
 
 }  // namespace Pelagon

@@ -5,6 +5,8 @@
 #include "gameplay/ai/ai_model.h"
 #include "gameplay/game_ctrl.h"
 #include "gameplay/player/player_ctrl.h"
+#include "gameplay/props/prop_ctrl.h"
+#include "gameplay/props/prop_model.h"
 #include "support/game_test.h"
 
 namespace Pelagon {
@@ -32,14 +34,31 @@ class QuietSeaTest : public GameTest {
     game.Frames();
   }
 
-  static const PlayerGameInfo& Fish() { return PlayerCtrl::Instance().Player()->Info(); }
+  static Ref<PlayerModel> Hero() { return PlayerCtrl::Instance().Player(); }
+  static const PlayerGameInfo& Fish() { return Hero()->Info(); }
   static bool InGame() { return GameCtrl::Instance().InGaming(); }
   static double Diamonds() { return Record().diamond.ToDouble(); }
 
+  static Ref<AIModel> PutFish(int lv, Vec3 position) {
+    const Ref<AIModel> other = AICtrl::Instance().CreateAI(lv, Direction::Left);
+    other->Object()->SetPosition(position);
+    return other;
+  }
+
+  static Ref<PropModel> SendProp(PropType type) {
+    const auto& props = PropMgr::Instance().ConfigList();
+    return PropCtrl::Instance().CreateProp(*std::ranges::find(props, type, &PropConfig::type));
+  }
+
+  // A prop of that type drifts into the player's fish.
+  void TouchProp(PropType type) {
+    SendProp(type)->Object()->SetPosition(Hero()->Object()->Position());
+    game.Frames();
+  }
+
   // A fish of that level touches the player's for a moment.
   void Meet(int lv) {
-    const Ref<AIModel> other = AICtrl::Instance().CreateAI(lv, Direction::Left);
-    other->Object()->SetPosition(PlayerCtrl::Instance().Player()->Object()->Position());
+    const Ref<AIModel> other = PutFish(lv, Hero()->Object()->Position());
     game.Frames(2);
     if (other && other->Alive()) other->Death(false);
   }

@@ -42,7 +42,8 @@ std::vector<int> WaveDraw::DrawLevels() {
   }
 
   int count = DrawCount(_aiCountConfig->highLevelAICountArea);
-  if (const std::optional<std::size_t> band = AgeBands(); band && count > 0) {
+  // A band that has waited gets its fish even when the draw gave none, unless the table allows none at all.
+  if (const auto band = AgeBands(); band && _aiCountConfig->highLevelAICountArea.y > 0) {
     _aiCountAreaWeightList[*band] = 0;
     levels.push_back(CustomMathfTool::GetRandomValue(_aiCountConfig->highLevelAreas[*band]));
     --count;
