@@ -9,24 +9,66 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Far beyond any real file, and far below what would overflow the stack.
-constexpr int kMaxDepth = 128;
+constexpr std::size_t kMaxDepth = 128;
 
-Value FromJson(const Json& json) {
-  if (json.is_boolean()) return Value::OfBool(json.get<bool>());
-  if (json.is_string()) return Value::OfText(json.get<std::string>());
-  const bool tooLarge = json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>());
-  if (json.is_number_integer() && !tooLarge) return Value::OfInteger(json.get<std::int64_t>());
-  if (json.is_number()) return Value::OfDouble(json.get<double>());
-  if (json.is_array()) {
-    Value list = Value::List();
-    for (const Json& item : json) list.Append(FromJson(item));
-    return list;
+// Builds values as the parser reads them, with no document in between.
+class ValueBuilder : public nlohmann::json_sax<Json> {
+ public:
+  bool null() override { return Add({}); }
+  bool boolean(bool value) override { return Add(Value::OfBool(value)); }
+  bool number_integer(std::int64_t value) override { return Add(Value::OfInteger(value)); }
+  bool number_unsigned(std::uint64_t value) override {
+    if (!std::in_range<std::int64_t>(value)) return Add(Value::OfDouble(static_cast<double>(value)));
+    return number_integer(static_cast<std::int64_t>(value));
   }
-  if (!json.is_object()) return {};
-  Value record = Value::Record();
-  for (const auto& [key, member] : json.items()) record.Set(key, FromJson(member));
-  return record;
-}
+  bool number_float(double value, const std::string&) override { return Add(Value::OfDouble(value)); }
+  bool string(std::string& text) override { return Add(Value::OfText(std::move(text))); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return Open(Value::Record()); }
+  bool key(std::string& name) override {
+    _open.back().key = std::move(name);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Value::List()); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
+    throw FieldError(error.what());
+  }
+
+  Value result;
+
+ private:
+  struct Container {
+    Value value;
+    std::string key;
+  };
+
+  bool Open(Value empty) {
+    if (_open.size() >= kMaxDepth) throw FieldError("the JSON is nested too deeply");
+    _open.push_back({std::move(empty)});
+    return true;
+  }
+
+  bool Close() {
+    Value done = std::move(_open.back().value);
+    _open.pop_back();
+    return Add(std::move(done));
+  }
+
+  bool Add(Value value) {
+    if (_open.empty()) {
+      result = std::move(value);
+    } else if (Container& parent = _open.back(); parent.value.Is(Value::Kind::List)) {
+      parent.value.Append(std::move(value));
+    } else {
+      parent.value.Set(parent.key, std::move(value));
+    }
+    return true;
+  }
+
+  std::vector<Container> _open;
+};
 
 // The double that prints as this float's shortest text: 0.1, not 0.10000000149.
 double Widen(float number) {
@@ -64,15 +106,9 @@ Json ToJson(const Value& value) {
 }  // namespace
 
 Value ParseJson(std::string_view text) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw FieldError("the JSON is nested too deeply");
-    return true;
-  };
-  try {
-    return FromJson(Json::parse(text, limitDepth));
-  } catch (const Json::exception& error) {
-    throw FieldError(error.what());
-  }
+  ValueBuilder builder;
+  Json::sax_parse(text, &builder);
+  return std::move(builder.result);
 }
 
 std::string WriteJson(const Value& value, JsonStyle style) {
