@@ -183,6 +183,60 @@ TEST_F(HelpersTest, ObjectsButtonsAndMasks) {
   EXPECT_EQ(CommonHelper::SliceTextureToSprite(texture, 2, 1, 10, 3)->Area(), (Rect{2, 1, 6, 3}));
 }
 
+TEST_F(HelpersTest, ComponentSearchesIncludeInactiveObjects) {
+  const Ref<SceneObject> panel = Make(R"({"children": [{"name": "a", "components": {"Button": {}}},
+      {"name": "b", "active": false, "components": {"Button": {}}}]})");
+  const Ref<Button> hidden = panel->Child(1)->GetComponent<Button>();
+  EXPECT_EQ(CommonHelper::GetComponentByName<Button>(panel, "b"), hidden);
+  EXPECT_FALSE(CommonHelper::GetComponentByName<Image>(panel, "b"));
+  EXPECT_THAT(CommonUtil::GetComponentsInChildren<Button>(panel, false),
+              ElementsAre(testing::IsFalse(), testing::IsTrue(), hidden));
+}
+
+struct Door {
+  void Events(auto&& event) {
+    event("opened", opened);
+    event("knocked", knocked);
+  }
+
+  Signal<> opened;
+  Signal<int> knocked;
+};
+
+TEST_F(HelpersTest, EventsAreListedAndClearedByName) {
+  Door door;
+  int heard = 0;
+  door.opened.Add(&owner, [&] { heard += 1; });
+  door.knocked.Add(&owner, [&](int times) { heard += times; });
+  const Signal<int> listed = Utils::GetObjectEventList<int>(door, "knocked");
+  Utils::RemoveEvent(door, "knocked");
+  door.knocked.Raise(100);
+  door.opened.Raise();
+  listed.Raise(10);
+  EXPECT_EQ(heard, 11);
+}
+
+TEST_F(HelpersTest, XmlIsReadFromBytesAndWrittenIndented) {
+  const XmlDocument document = Utils::ConvertByteArrayToXmlDoc("\xEF\xBB\xBF<sea><fish n='鱼'/></sea>");
+  EXPECT_THAT(Utils::ConvertXmlToString(document), testing::ContainsRegex("<sea>\n[ \t]+<fish n=\"鱼\""));
+  EXPECT_THROW(Utils::ConvertByteArrayToXmlDoc("<sea>"), std::runtime_error);
+  EXPECT_THROW(Utils::GetLocalXmlDoc("missing.xml"), std::runtime_error);
+}
+
+TEST_F(HelpersTest, AShuffleKeepsEveryElement) {
+  const std::vector sorted{1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector shuffled = sorted;
+  RandomUtils::GetRandomArray(shuffled);
+  EXPECT_NE(shuffled, sorted);
+  EXPECT_THAT(shuffled, testing::UnorderedElementsAreArray(sorted));
+}
+
+TEST_F(HelpersTest, AnOptionalIsEmptyWhenAbsentOrBlank) {
+  EXPECT_TRUE(StringUtils::IsNullOrEmpty(std::optional<int>()));
+  EXPECT_FALSE(StringUtils::IsNullOrEmpty(std::optional(0)));
+  EXPECT_TRUE(StringUtils::IsNullOrEmpty(std::optional<std::string>(" \t")));
+}
+
 TEST_F(HelpersTest, HeightsComeFromTheTerrainLayerAlone) {
   Make(R"({"layer": "Terrain", "position": [0, 2, 0]})")->AddComponent<BoxSolid>();
   Make(R"({"position": [0, 9, 0]})")->AddComponent<BoxSolid>();
