@@ -6,6 +6,7 @@
 #include "metagame/components.h"
 #include "platform/components.h"
 #include "screens/common/components.h"
+#include "screens/extras/components.h"
 #include "screens/game/components.h"
 #include "screens/guide/components.h"
 #include "screens/main/components.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
   RegisterMainPageComponents();
   RegisterOfferScreenComponents();
   RegisterSettingsScreenComponents();
+  RegisterExtraScreenComponents();
   ComponentTypes::Add<GameLauncher>("GameLauncher");
 }
 

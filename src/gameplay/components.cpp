@@ -3,6 +3,8 @@
 #include "gameplay/ai/ai_model.h"
 #include "gameplay/backdrop/sea_backdrop.h"
 #include "gameplay/input/player_touch.h"
+#include "gameplay/input/virtual_joystick.h"
+#include "gameplay/input/virtual_rocker.h"
 #include "gameplay/models/character_resource_model.h"
 #include "gameplay/models/constant_screen_size.h"
 #include "gameplay/models/fx_model.h"
@@ -30,6 +32,8 @@ void RegisterGameplayComponents() {
   ComponentTypes::Add<UIAttackSpineFxModel>("UIAttackSpineFxModel");
   ComponentTypes::Add<UIBloodInfoModel>("UIBloodInfoModel");
   ComponentTypes::Add<UISpineFxBase>("UISpineFxBase");
+  ComponentTypes::Add<VirtualJoystick>("VirtualJoystick");
+  ComponentTypes::Add<VirtualRocker>("VirtualRocker");
   ComponentTypes::Add<WorldUIModel>("WorldUIModel");
 }
 

@@ -9,6 +9,7 @@
 #include "ui/effects/bone_follower.h"
 #include "ui/effects/tips_ctrl.h"
 #include "ui/effects/ui_fx_guide_models.h"
+#include "ui/guide/guide_controller.h"
 #include "ui/language/my_image.h"
 #include "ui/language/my_text.h"
 #include "ui/layout/auto_size.h"
@@ -35,6 +36,7 @@ namespace Pelagon {
 void RegisterUiComponents() {
   ComponentTypes::Add<UIController>("UIController");
   ComponentTypes::Add<MessageBox>("MessageBox");
+  ComponentTypes::Add<MakeGuide>("MakeGuide");
 
   ComponentTypes::Add<MyText>("MyText");
   ComponentTypes::Add<TextInfo>("TextInfo");

@@ -8,9 +8,10 @@ namespace {
 using Shape = float (*)(const float&);
 
 // The "in" form of each shape, in the order of Ease.
-constexpr std::array<Shape, 7> kShapes{
-    glm::sineEaseIn<float>, glm::quadraticEaseIn<float>, glm::cubicEaseIn<float>, glm::quarticEaseIn<float>,
-    glm::backEaseIn<float>, glm::elasticEaseIn<float>,   glm::bounceEaseIn<float>};
+constexpr std::array<Shape, 8> kShapes{glm::sineEaseIn<float>,   glm::quadraticEaseIn<float>,
+                                       glm::cubicEaseIn<float>,  glm::quarticEaseIn<float>,
+                                       glm::backEaseIn<float>,   glm::elasticEaseIn<float>,
+                                       glm::bounceEaseIn<float>, glm::exponentialEaseIn<float>};
 
 }  // namespace
 

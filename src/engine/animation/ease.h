@@ -15,6 +15,7 @@ enum class Ease {
   InBack, OutBack, InOutBack,
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
+  InExpo, OutExpo, InOutExpo,
 };
 
 constexpr auto EnumNames(Ease) {
@@ -26,7 +27,8 @@ constexpr auto EnumNames(Ease) {
       "InQuart", "OutQuart", "InOutQuart",
       "InBack", "OutBack", "InOutBack",
       "InElastic", "OutElastic", "InOutElastic",
-      "InBounce", "OutBounce", "InOutBounce"};
+      "InBounce", "OutBounce", "InOutBounce",
+      "InExpo", "OutExpo", "InOutExpo"};
 }
 // clang-format on
 

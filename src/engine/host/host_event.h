@@ -6,7 +6,29 @@
 
 namespace Pelagon {
 
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Space, W, A, S, D };
+enum class Key {
+  Escape,
+  Enter,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  Space,
+  W,
+  A,
+  S,
+  D,
+  LeftShift,
+  RightShift,
+  LeftControl,
+  RightControl,
+  LeftAlt,
+  RightAlt
+};
 
 // Something that the device or the player did. Positions are pixels from the bottom left.
 struct HostEvent {

@@ -25,7 +25,13 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {{SDL_SCANCODE_ESCAPE, Key::Esc
                                                   {SDL_SCANCODE_W, Key::W},
                                                   {SDL_SCANCODE_A, Key::A},
                                                   {SDL_SCANCODE_S, Key::S},
-                                                  {SDL_SCANCODE_D, Key::D}};
+                                                  {SDL_SCANCODE_D, Key::D},
+                                                  {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+                                                  {SDL_SCANCODE_RSHIFT, Key::RightShift},
+                                                  {SDL_SCANCODE_LCTRL, Key::LeftControl},
+                                                  {SDL_SCANCODE_RCTRL, Key::RightControl},
+                                                  {SDL_SCANCODE_LALT, Key::LeftAlt},
+                                                  {SDL_SCANCODE_RALT, Key::RightAlt}};
 
 std::optional<HostEvent> KeyEvent(Kind kind, SDL_Scancode code) {
   for (const auto& [scancode, key] : kKeys) {

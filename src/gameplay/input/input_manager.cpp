@@ -1,14 +1,16 @@
 #include "gameplay/input/input_manager.h"
 
+#include "gameplay/input/virtual_rocker.h"
+
 namespace Pelagon {
 
 void InputManager::Init(bool enableVirtualRocker) {
   _enableVirtualRocker = enableVirtualRocker;
-  if (_enableVirtualRocker) virtualRocker.init();
+  if (_enableVirtualRocker) VirtualRockerCtrl::Instance().Init();
 }
 
 void InputManager::Dispose() {
-  if (_enableVirtualRocker) virtualRocker.dispose();
+  if (_enableVirtualRocker) VirtualRockerCtrl::Instance().Dispose();
   _onPlayerTouchBegin.Clear();
   _onPlayerTouchMove.Clear();
   _onPlayerTouchEnd.Clear();

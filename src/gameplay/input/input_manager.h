@@ -18,12 +18,6 @@ class PlayerInputHandler {
   Signal<Vec2> _playerInputEvent;
 };
 
-// Starts and stops an on-screen rocker. The game ships without one; a build that has it sets these.
-struct VirtualRockerHooks {
-  Action init;
-  Action dispose;
-};
-
 // The touches that began on the sea rather than on the UI, in screen pixels.
 class InputManager : public MonoSingleton<InputManager> {
  public:
@@ -35,8 +29,6 @@ class InputManager : public MonoSingleton<InputManager> {
   PlayerInputHandler& OnPlayerTouchMove() { return _onPlayerTouchMove; }
   PlayerInputHandler& OnPlayerTouchMovePos() { return _onPlayerTouchMovePos; }
   PlayerInputHandler& OnPlayerTouchEnd() { return _onPlayerTouchEnd; }
-
-  VirtualRockerHooks virtualRocker;
 
  private:
   bool _enableVirtualRocker = false;

@@ -1,5 +1,9 @@
 #include "screens/common/offer_motion.h"
 
+#include "gameplay/tables/constant_mgr.h"
+#include "ui/animations/in_place_animations.h"
+#include "ui/animations/move_animations.h"
+
 namespace Pelagon {
 namespace {
 
@@ -8,6 +12,8 @@ constexpr float kSwell = 1.1f;
 constexpr float kSwellTime = 0.25f;
 constexpr float kTilt = 15;
 constexpr float kTiltTime = 0.2f;
+constexpr float kOpenTime = 0.2f;
+constexpr float kCloseTime = 0.375f;
 constexpr float kTurnTime = 10;
 constexpr float kRevealDelay = 2;
 
@@ -24,6 +30,14 @@ void OfferWiggle::Start(Ref<SceneObject> button) {
     _sequence.Then(Tweens::Rotate(button, angle, kTiltTime));
   }
   _sequence.Then(Tweens::Scale(button, 1.0f, kSwellTime)).ThenWait(kRestTime).Loops(Tween::kForever);
+}
+
+void AddOfferSlide(UIPanel& panel, Ref<SceneObject> bgRect, const std::vector<Ref<SceneObject>>& rectList,
+                   const std::vector<float>& waitTimes) {
+  panel.OpenAnimation.Add<MoveUpFromDownAnimation>(bgRect, Ease::OutCubic, kOpenTime);
+  panel.OpenAnimation.Add<InterfaceUpAnimation>(rectList, waitTimes, ConstantMgr::Config().uiAnimCurve,
+                                                kOpenTime);
+  panel.CloseAnimation.Add<MoveDownAnimaiton>(bgRect, 1.0f, Ease::InCubic, kCloseTime);
 }
 
 Tween TurnLight(Ref<SceneObject> light) {

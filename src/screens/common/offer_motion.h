@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
+#include "ui/panels/ui_panel.h"
 
 namespace Pelagon {
 
@@ -14,6 +15,10 @@ class OfferWiggle {
   Ref<SceneObject> _rectTransform;
   Tween _sequence;
 };
+
+// The window slides up while its parts pop in, each after its wait, and slides down to close.
+void AddOfferSlide(UIPanel& panel, Ref<SceneObject> bgRect, const std::vector<Ref<SceneObject>>& rectList,
+                   const std::vector<float>& waitTimes);
 
 // Turns the light behind a reward for as long as it exists.
 Tween TurnLight(Ref<SceneObject> light);

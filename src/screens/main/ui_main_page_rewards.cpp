@@ -7,7 +7,9 @@
 #include "metagame/guide/guide_ctrl.h"
 #include "metagame/rewards/hex_skin_made_ctrl.h"
 #include "platform/audio_ctrl.h"
+#include "screens/extras/ui_luck_box_window.h"
 #include "screens/main/ui_main_page.h"
+#include "ui/panels/ui_controller.h"
 
 namespace Pelagon {
 namespace {
@@ -97,7 +99,9 @@ void UIMainPage::LuckBoxShow(const BaseEventArgs& args) {
 }
 
 void UIMainPage::LuckBoxBegin(const BaseEventArgs& args) {
+  if (!_luckBoxLvs) return;
   _luckBoxSkinModel = args.As<EventArgsOne<Ref<SkinModel>>>().param1;
+  UIController::Instance()->OpenWindow<UILuckBoxWindow>(UIPrefabPath::UI_LuckBoxWindow, *_luckBoxLvs);
   _luckBoxLvs.reset();
 }
 

@@ -7,8 +7,6 @@
 #include "gameplay/tables/constant_mgr.h"
 #include "metagame/income_times_ctrl.h"
 #include "platform/iaa_mgr.h"
-#include "ui/animations/in_place_animations.h"
-#include "ui/animations/move_animations.h"
 #include "ui/effects/tips_ctrl.h"
 #include "ui/language/my_text.h"
 #include "ui/panels/ui_controller.h"
@@ -17,8 +15,6 @@
 namespace Pelagon {
 namespace {
 
-constexpr float kOpenTime = 0.2f;
-constexpr float kCloseTime = 0.375f;
 constexpr int kOfferText = 1047;
 constexpr int kNotEnoughDiamondsText = 2004;
 constexpr int kFullLength = -1;
@@ -39,10 +35,7 @@ void UIIncomeTimesWindow::Fields(FieldVisitor& field) {
 
 void UIIncomeTimesWindow::OnCreate() {
   SetOpenAudioName(GameAudio::rewardWindow);
-  OpenAnimation.Add<MoveUpFromDownAnimation>(_bgRect, Ease::OutCubic, kOpenTime);
-  OpenAnimation.Add<InterfaceUpAnimation>(_rectList, _waitTimes, ConstantMgr::Config().uiAnimCurve,
-                                          kOpenTime);
-  CloseAnimation.Add<MoveDownAnimaiton>(_bgRect, 1.0f, Ease::InCubic, kCloseTime);
+  AddOfferSlide(*this, _bgRect, _rectList, _waitTimes);
   _closeBtn->onClick.Add(this, &UIIncomeTimesWindow::CloseWindow);
   _adBtn->onClick.Add(this, &UIIncomeTimesWindow::OnAdBtnClick);
   _diamondBtn->onClick.Add(this, &UIIncomeTimesWindow::OnDiamondBtnClick);

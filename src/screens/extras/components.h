@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelagon {
+
+void RegisterExtraScreenComponents();
+
+}  // namespace Pelagon
