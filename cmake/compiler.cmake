@@ -24,6 +24,8 @@ add_link_options(-Wl,--as-needed)
 if(PELAGON_SANITIZERS)
   add_compile_options(-fsanitize=${PELAGON_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${PELAGON_SANITIZERS})
+  # With sanitizers, GCC takes parts of <regex> for uninitialised.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_library(known_leaks OBJECT cmake/known_leaks.cpp)
   link_libraries(known_leaks)
 endif()

@@ -45,8 +45,7 @@ void GameLauncher::Start() {
   }
 }
 
-void GameLauncher::InitConfig() {
-  AudioCtrl::Instance().Init();
+void GameLauncher::InitTables() {
   LanguageCtrl::Instance()->Init();
   UnitConvertMgr::Instance().Init();
   ConstantMgr::Init();
@@ -61,6 +60,11 @@ void GameLauncher::InitConfig() {
   HexBuySkinRuleMgr::Instance().Init();
   HexGuideMgr::Instance().Init();
   HexSkinMgr::Instance().Init();
+}
+
+void GameLauncher::InitConfig() {
+  AudioCtrl::Instance().Init();
+  InitTables();
   // The record is judged by the tables, so a broken table must not make it look damaged.
   RequirePlayableContent();
   PlayerMgr::Instance().Init();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game_launcher.h"
 #include "engine/io/json.h"
 #include "framework/asset_paths.h"
 #include "framework/unit_convert_mgr.h"
@@ -32,22 +33,7 @@ class DataTest : public EngineTest {
     SetTable(Files::constantConfig, WriteJson(settings));
   }
 
-  static void LoadTables() {
-    LanguageCtrl::Instance()->Init();
-    UnitConvertMgr::Instance().Init();
-    ConstantMgr::Init();
-    CharacterLevelMgr::Instance().Init();
-    CharacterResourceMgr::Instance().Init();
-    GameStageMgr::Instance().Init();
-    AIFreshRuleMgr::Instance().Init();
-    PropMgr::Instance().Init();
-    RandomNameInfoMgr::Instance().Init();
-    RankingConfigMgr::Instance().Init();
-    HexSkinMadeMgr::Instance().Init();
-    HexBuySkinRuleMgr::Instance().Init();
-    HexGuideMgr::Instance().Init();
-    HexSkinMgr::Instance().Init();
-  }
+  static void LoadTables() { GameLauncher::InitTables(); }
 
   // A cold start: a new engine, the tables, then the record.
   PlayerMgr& LoadPlayer() {

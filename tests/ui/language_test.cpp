@@ -1,3 +1,4 @@
+#include "app/game_launcher.h"
 #include "gameplay/record/player_mgr.h"
 #include "support/ui_test.h"
 #include "ui/language/my_image.h"
@@ -93,6 +94,7 @@ TEST_F(Languages, AFontAdapterAppliesItsLanguageOnce) {
 }
 
 TEST_F(Languages, APictureFollowsTheRecordAndFallsBackToEnglish) {
+  GameLauncher::InitTables();
   PlayerMgr& player = PlayerMgr::Instance();
   player.Init();
   const Ref<SceneObject> object =
