@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/host/headless_host.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "framework/timer.h"
 #include "framework/update_manager.h"
 

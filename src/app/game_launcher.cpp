@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "framework/asset_paths.h"
-#include "framework/unit_convert_mgr.h"
+#include "framework/text/unit_convert_mgr.h"
 #include "gameplay/game_ctrl.h"
 #include "gameplay/record/player_mgr.h"
 #include "gameplay/screen_calls.h"
@@ -18,8 +18,8 @@
 #include "metagame/tables/hex_skin_mgr.h"
 #include "metagame/tables/required_content.h"
 #include "platform/audio_ctrl.h"
+#include "platform/bridge/platform_factory.h"
 #include "platform/network_ctrl.h"
-#include "platform/platform_factory.h"
 #include "ui/language/language_ctrl.h"
 
 namespace Pelagon {

@@ -1,6 +1,6 @@
 #include "framework/components.h"
 
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 
 namespace Pelagon {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
-#include "framework/number_text.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon::Foundation {
 namespace {

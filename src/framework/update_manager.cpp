@@ -1,7 +1,7 @@
 #include "framework/update_manager.h"
 
 #include "engine/core/log.h"
-#include "framework/object_pool_manager.h"
+#include "framework/pools/object_pool_manager.h"
 
 namespace Pelagon {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "gameplay/record/player_mgr.h"
 #include "metagame/board/main_page_skin_touch.h"
 #include "ui/effects/ui_fx_ctrl.h"

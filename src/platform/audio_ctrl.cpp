@@ -5,7 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/frame.h"
 #include "engine/scene/scene.h"
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_loader.h"
 
 namespace Pelagon {
 namespace {
@@ -52,7 +52,8 @@ AudioCtrl::AudioCtrl() : gameObject(Scene::Create("AudioCtrl")) {
 
 void AudioCtrl::Init() {
   if (_backgroundAudio) return;
-  _backgroundAudio = AddSource(Scene::Create("BackgroundAudio", gameObject), BackgroundPriority, BackgroundVolume);
+  _backgroundAudio =
+      AddSource(Scene::Create("BackgroundAudio", gameObject), BackgroundPriority, BackgroundVolume);
   _singleAudio = AddSource(Scene::Create("SingleAudio", gameObject), SinglePriority, SingleVolume);
 }
 
@@ -117,7 +118,9 @@ void AudioCtrl::PlayBackgroundMusic(std::string_view audioName, bool isLoop, flo
 
 void AudioCtrl::StopBackgroundMusic() { Stop(_backgroundAudio); }
 void AudioCtrl::PauseBackgroundMusic(bool isGradual) { TurnTo(_backgroundAudio, 0, isGradual); }
-void AudioCtrl::UnPauseBackgroundMusic(bool isGradual) { TurnTo(_backgroundAudio, BackgroundVolume, isGradual); }
+void AudioCtrl::UnPauseBackgroundMusic(bool isGradual) {
+  TurnTo(_backgroundAudio, BackgroundVolume, isGradual);
+}
 
 void AudioCtrl::PlaySingleSound(std::string_view audioName, bool isLoop, float speed) {
   Restart(_singleAudio, Clip(audioName), isLoop, speed);
@@ -134,7 +137,8 @@ void AudioCtrl::PlayMultipleSound(std::string_view audioName, bool isLoop, float
   player.Play();
 }
 
-void AudioCtrl::PlayConsecutiveMutipleSound(std::string_view audioName, float startSpeed, float dSpeed, float resetCD) {
+void AudioCtrl::PlayConsecutiveMutipleSound(std::string_view audioName, float startSpeed, float dSpeed,
+                                            float resetCD) {
   AudioPlayInfo& info = _audioLastPlayTimeDic[std::string(audioName)];
   if (info.lastPlayTime < 0 || Time::Now() - info.lastPlayTime >= resetCD) info.playCount = 0;
   PlayMultipleSound(audioName, false, startSpeed + static_cast<float>(info.playCount) * dSpeed);
@@ -167,7 +171,8 @@ void AudioCtrl::StopSingleSound2D(std::string_view name) {
 void AudioCtrl::StopAllSingleSound2D() { std::ranges::for_each(_singleAudio2D, &AudioSourcePlayer::Stop); }
 void AudioCtrl::ClearIdleSingleAudioSource2D() { ClearIdle(_singleAudio2D); }
 
-void AudioCtrl::PlayWorldSound(Ref<SceneObject> target, std::string_view audioName, bool isLoop, float speed) {
+void AudioCtrl::PlayWorldSound(Ref<SceneObject> target, std::string_view audioName, bool isLoop,
+                               float speed) {
   PlayRolloffWorldSound(target, audioName, isLoop, speed, AudioRolloff::Logarithmic, kWorldMaxDistance);
 }
 
@@ -182,7 +187,9 @@ void AudioCtrl::PlayRolloffWorldSound(Ref<SceneObject> target, std::string_view 
   source->SetMaxDistance(maxDistance);
 }
 
-void AudioCtrl::PauseWorldSound(Ref<SceneObject> target, bool isGradual) { TurnTo(WorldSource(target), 0, isGradual); }
+void AudioCtrl::PauseWorldSound(Ref<SceneObject> target, bool isGradual) {
+  TurnTo(WorldSource(target), 0, isGradual);
+}
 
 void AudioCtrl::UnPauseWorldSound(Ref<SceneObject> target, bool isGradual) {
   TurnTo(WorldSource(target), WorldVolume, isGradual);

@@ -8,7 +8,8 @@
 namespace Pelagon {
 
 void NetworkCtrl::Init(float networkTime) {
-  Foundation::Timer::Instance()->Register("NetworkWindow", networkTime, Foundation::Timer::kForever, true, {this, &NetworkCtrl::Tick});
+  Foundation::Timer::Instance()->Register("NetworkWindow", networkTime, Foundation::Timer::kForever, true,
+                                          {this, &NetworkCtrl::Tick});
 }
 
 void NetworkCtrl::CloseNetworkWindow() {

@@ -48,7 +48,8 @@ void NTPDate::OnCreate() {
 }
 
 void NTPDate::OnBackground(bool inBackground) {
-  if (!inBackground && isTimeInitialized && Uptime() < lastSytemUptime && !threadRunning()) RefreshNetworkTimeAsync();
+  if (!inBackground && isTimeInitialized && Uptime() < lastSytemUptime && !threadRunning())
+    RefreshNetworkTimeAsync();
 }
 
 Routine NTPDate::AwaitReply() {

@@ -73,7 +73,8 @@ struct NtpRequest::Exchange {
 };
 
 NtpRequest::NtpRequest(std::string host, int port)
-    : _exchange(std::make_shared<Exchange>()), timeRequestThread(&Exchange::Run, _exchange, std::move(host), port) {}
+    : _exchange(std::make_shared<Exchange>()),
+      timeRequestThread(&Exchange::Run, _exchange, std::move(host), port) {}
 
 NtpRequest::~NtpRequest() {
   _exchange->io.stop();
@@ -90,7 +91,8 @@ bool NtpRequest::Running() const { return _exchange->threadRunning; }
 std::optional<DateTime> NtpRequest::Answer() const {
   const Packet& reply = _exchange->recivedTimeData;
   if (Running() || _exchange->receivedSize < reply.size()) return std::nullopt;
-  return DateTime::FromUnixSeconds(WordAt(reply, kTransmitSeconds) - kSecondsFrom1900To1970 + WordAt(reply, kTransmitFraction) / kWholeFraction);
+  return DateTime::FromUnixSeconds(WordAt(reply, kTransmitSeconds) - kSecondsFrom1900To1970 +
+                                   WordAt(reply, kTransmitFraction) / kWholeFraction);
 }
 
 std::string NtpRequest::Problem() const { return Running() ? "" : _exchange->problem; }

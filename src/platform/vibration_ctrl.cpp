@@ -17,12 +17,15 @@ constexpr Pulse kSuccess{60, 160}, kWarning{120, 200}, kFailure{200, 255};
 constexpr Pulse kLight{20, 50}, kMedium{40, 130}, kHeavy{80, 255};
 
 void Send(Pulse pulse) {
-  CurrentHost().Vibrate(pulse.milliseconds, static_cast<float>(std::clamp(pulse.amplitude, 1, kMaxAmplitude)) / kMaxAmplitude);
+  CurrentHost().Vibrate(pulse.milliseconds,
+                        static_cast<float>(std::clamp(pulse.amplitude, 1, kMaxAmplitude)) / kMaxAmplitude);
 }
 
 }  // namespace
 
-void VibrationCtrl::TriggerVibrate(std::int64_t milliseconds, int amplitude) { VibrationStrength(milliseconds, amplitude); }
+void VibrationCtrl::TriggerVibrate(std::int64_t milliseconds, int amplitude) {
+  VibrationStrength(milliseconds, amplitude);
+}
 
 void VibrationCtrl::TriggerDefault() { Send(kDefault); }
 void VibrationCtrl::TriggerSelection() { Send(kSelection); }

@@ -40,7 +40,8 @@ class RenderTest : public EngineTest {
   }
 
   static Ref<Camera> MakeCamera() {
-    return Make(R"({"position": [50, 50, -10], "components": {"Camera": {"orthographic": true, "halfHeight": 50}}})")
+    return Make(
+               R"({"position": [50, 50, -10], "components": {"Camera": {"orthographic": true, "halfHeight": 50}}})")
         ->GetComponent<Camera>();
   }
 
@@ -62,7 +63,8 @@ class RenderTest : public EngineTest {
   static Asset<Sprite> Quarters() {
     Bitmap bitmap = Bitmap::Filled(20, 20, kBlue);
     for (int i = 0; i < 200; ++i) bitmap.Set(i % 20, i / 20, i % 20 < 10 ? kRed : kGreen);
-    return std::make_shared<Sprite>(std::make_shared<Texture>(bitmap), Rect{0, 0, 20, 20}, Vec2(0.5f), Vec4(8));
+    return std::make_shared<Sprite>(std::make_shared<Texture>(bitmap), Rect{0, 0, 20, 20}, Vec2(0.5f),
+                                    Vec4(8));
   }
 
   static Color Seen(int x, int y) { return Renderer::Capture().At(x, y); }
@@ -130,7 +132,8 @@ TEST_F(RenderTest, WhatIsOffScreenOrCoveredCostsNothing) {
   page->SetSprite(Quarters());
   EXPECT_EQ(Renderer::DrawFrame().quads, 1);
 
-  page->SetSprite(std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap::Filled(8, 8, kBlue.WithAlpha(0.5f)))));
+  page->SetSprite(
+      std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap::Filled(8, 8, kBlue.WithAlpha(0.5f)))));
   EXPECT_THAT(Seen(10, 10), IsNear(Color{0.5f, 0, 0.5f}));
 }
 
@@ -142,21 +145,34 @@ TEST_F(RenderTest, SpritesStretchSliceTileAndFillBySector) {
     std::function<void(Painter&)> draw;
     std::vector<std::pair<Vec2i, Color>> pixels;
   } cases[] = {
-      {"stretched", [&](Painter& p) { p.DrawSprite(sprite.get(), all); }, {{{20, 20}, kRed}, {{80, 20}, kGreen}, {{20, 80}, kBlue}}},
-      {"frame", [&](Painter& p) { p.DrawSliced(sprite.get(), all, 1, false); }, {{{6, 6}, kRed}, {{93, 6}, kGreen}, {{9, 9}, Color::Black()}}},
-      {"tiled", [&](Painter& p) { p.DrawTiled(sprite.get(), all, {40, 40}, {0.5f, 0}); }, {{{10, 10}, kGreen}, {{70, 50}, kRed}, {{30, 70}, kBlue}}},
-      {"sector", [&](Painter& p) { p.DrawRadial(sprite.get(), all, 0.375f); }, {{{97, 97}, kBlue}, {{90, 20}, kGreen}, {{80, 10}, Color::Black()}, {{40, 90}, Color::Black()}}},
+      {"stretched",
+       [&](Painter& p) { p.DrawSprite(sprite.get(), all); },
+       {{{20, 20}, kRed}, {{80, 20}, kGreen}, {{20, 80}, kBlue}}},
+      {"frame",
+       [&](Painter& p) { p.DrawSliced(sprite.get(), all, 1, false); },
+       {{{6, 6}, kRed}, {{93, 6}, kGreen}, {{9, 9}, Color::Black()}}},
+      {"tiled",
+       [&](Painter& p) {
+         p.DrawTiled(sprite.get(), all, {40, 40}, {0.5f, 0});
+       },
+       {{{10, 10}, kGreen}, {{70, 50}, kRed}, {{30, 70}, kBlue}}},
+      {"sector",
+       [&](Painter& p) { p.DrawRadial(sprite.get(), all, 0.375f); },
+       {{{97, 97}, kBlue}, {{90, 20}, kGreen}, {{80, 10}, Color::Black()}, {{40, 90}, Color::Black()}}},
   };
   const Ref<Sketch> sketch = Draws(nullptr);
   for (const auto& [name, draw, pixels] : cases) {
     sketch->draw = draw;
     const Bitmap picture = Renderer::Capture();
-    for (const auto& [at, color] : pixels) EXPECT_THAT(picture.At(at.x, at.y), IsNear(color)) << name << " " << at.x << " " << at.y;
+    for (const auto& [at, color] : pixels)
+      EXPECT_THAT(picture.At(at.x, at.y), IsNear(color)) << name << " " << at.x << " " << at.y;
   }
 }
 
 TEST_F(RenderTest, MaterialsShadeByTheirProperties) {
-  const Ref<Sketch> sketch = Draws([](Painter& painter) { painter.DrawSprite(nullptr, {-50, -50, 100, 100}); });
+  const Ref<Sketch> sketch = Draws([](Painter& painter) {
+    painter.DrawSprite(nullptr, {-50, -50, 100, 100});
+  });
   sketch->Object()->SetSizeDelta({100, 100});
   sketch->Object()->SetPosition({50, 50, 0});
 
@@ -273,7 +289,8 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
       {"a\xff!", {U"a\uFFFD!"}},
       {"", {U""}},
   };
-  for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(LayOutText(text, {}, {0, 0, 121, 500})), lines) << text;
+  for (const auto& [text, lines] : cases)
+    EXPECT_EQ(Lines(LayOutText(text, {}, {0, 0, 121, 500})), lines) << text;
 }
 
 TEST_F(TextTest, ColorTagsNestAndCanBeSwitchedOff) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/long2.h"
-#include "framework/unit_convert_mgr.h"
+#include "framework/text/unit_convert_mgr.h"
 
 // Any text is a finite number or an error, and whatever is computed from it can be shown and read back.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/event_dispatcher.h"
-#include "platform/platform_factory.h"
+#include "platform/bridge/platform_factory.h"
 #include "support/data_test.h"
 
 namespace Pelagon {

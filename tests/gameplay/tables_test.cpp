@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "framework/json_serializer_api.h"
+#include "framework/assets/json_serializer_api.h"
 #include "metagame/tables/required_content.h"
 #include "support/data_test.h"
 
@@ -48,7 +48,8 @@ TEST_F(TablesTest, AnEncipheredTableIsReadLikeAPlainOne) {
 }
 
 TEST_F(TablesTest, WaveTextsAreParsedAndABadTableSparesTheOther) {
-  SetTable(Files::levelWeightConfig, R"([{"id": 1, "levelWeights": "-1:5,2:7"}, {"id": 2, "levelWeights": "1:x"}])");
+  SetTable(Files::levelWeightConfig,
+           R"([{"id": 1, "levelWeights": "-1:5,2:7"}, {"id": 2, "levelWeights": "1:x"}])");
   SetTable(Files::aiCountConfig, R"([
     {"lv": 4, "lowLevelAICountArea": "2,3", "highLevelAICountArea": "0,1", "highLevelArea": "5:6,8:10"}])");
   LoadTables();
@@ -89,7 +90,8 @@ TEST_F(TablesTest, StartUpNamesTheFileThatPlayCannotDoWithout) {
 }
 
 TEST_F(TablesTest, PlayGoesOnWithoutTheOtherTables) {
-  for (const char* path : {Files::randomNameInfo, Files::propConfig, Files::scoreCalConfig, Files::hexBuySkinRule}) {
+  for (const char* path :
+       {Files::randomNameInfo, Files::propConfig, Files::scoreCalConfig, Files::hexBuySkinRule}) {
     SetTable(path, std::nullopt);
   }
   const PlayerMgr& player = LoadPlayer();

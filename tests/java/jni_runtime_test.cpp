@@ -6,7 +6,7 @@
 
 #include "engine/core/service.h"
 #include "engine/scene/scene.h"
-#include "platform/platform_factory.h"
+#include "platform/bridge/platform_factory.h"
 #include "support/engine_test.h"
 
 namespace Pelagon {

@@ -2,7 +2,7 @@
 #include "engine/widgets/controls/input_field.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "framework/unit_convert_mgr.h"
+#include "framework/text/unit_convert_mgr.h"
 #include "gameplay/tables/constant_mgr.h"
 #include "metagame/board/main_page_skin_touch.h"
 #include "metagame/screen_calls.h"

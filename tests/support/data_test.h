@@ -3,7 +3,7 @@
 #include "app/game_launcher.h"
 #include "engine/io/json.h"
 #include "framework/asset_paths.h"
-#include "framework/unit_convert_mgr.h"
+#include "framework/text/unit_convert_mgr.h"
 #include "gameplay/record/player_mgr.h"
 #include "gameplay/tables/ai_fresh_rule_mgr.h"
 #include "gameplay/tables/character_level_mgr.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/canvas.h"
-#include "framework/debug_util.h"
+#include "framework/logging/debug_util.h"
 #include "support/engine_test.h"
 #include "ui/components.h"
 #include "ui/panels/ui_controller.h"

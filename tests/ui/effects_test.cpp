@@ -4,7 +4,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "framework/asset_paths.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "support/engine_test.h"
 #include "ui/collect/collection_effect_system.h"
 #include "ui/components.h"

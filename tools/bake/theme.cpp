@@ -19,9 +19,11 @@ constexpr double kUnitsPerWorldUnit = 100;
 // From the creature's top to the middle of its label, and of the health bar, in world units at label scale 1.
 constexpr double kLabelRise = 0.22, kBloodRise = 0.66;
 
-// World units for one unit of the creature's skeleton. Going by area keeps long, thin creatures from looking small.
+// World units for one unit of the creature's skeleton. Going by area keeps long, thin creatures from looking
+// small.
 double WorldScale(const Creature& creature, const Json& sizes) {
-  const double size = sizes.at("first").get<double>() * std::pow(sizes.at("growth").get<double>(), creature.level - 1);
+  const double size =
+      sizes.at("first").get<double>() * std::pow(sizes.at("growth").get<double>(), creature.level - 1);
   return size / std::sqrt(creature.area);
 }
 
@@ -29,14 +31,16 @@ Json Pair(double x, double y, double scale) { return {Rounded(x * scale), Rounde
 
 Json Collider(const Capsule& capsule, double scale) {
   return {{"CapsuleCollider",
-           {{"offset", Pair(capsule.x, capsule.y, scale)}, {"size", Pair(capsule.width, capsule.height, scale)}}}};
+           {{"offset", Pair(capsule.x, capsule.y, scale)},
+            {"size", Pair(capsule.width, capsule.height, scale)}}}};
 }
 
 Json PlayfieldModel(const Creature& creature, const std::string& skeleton, const Json& sizes) {
   const double scale = WorldScale(creature, sizes);
   const double labelScale = std::pow(sizes.at("labelGrowth").get<double>(), creature.level - 1);
   const auto above = [&](double rise) { return Pair(0, creature.height / 2 * scale + rise * labelScale, 1); };
-  Json model = {{"include", "Prefabs/Models/CharacterBase"}, {"components", Collider(creature.collider, scale)}};
+  Json model = {{"include", "Prefabs/Models/CharacterBase"},
+                {"components", Collider(creature.collider, scale)}};
   Json& overrides = model["overrides"];
   overrides["skeleton"]["scale"] = Rounded(scale * kUnitsPerWorldUnit);
   overrides["skeleton"]["components"]["SkeletonSprite"]["skeleton"] = skeleton;
@@ -47,17 +51,20 @@ Json PlayfieldModel(const Creature& creature, const std::string& skeleton, const
 
 Json MainPageModel(const Creature& creature, const std::string& skeleton, const Json& sizes) {
   const double scale = WorldScale(creature, sizes) * sizes.at("mainPageScale").get<double>();
-  Json model = {{"include", "Prefabs/Models/UIAnimCharacterBase"}, {"components", Collider(creature.collider, scale)}};
+  Json model = {{"include", "Prefabs/Models/UIAnimCharacterBase"},
+                {"components", Collider(creature.collider, scale)}};
   Json& picture = model["overrides"]["skeleton"];
   picture["rect"]["size"] = Pair(creature.picture.size[0], creature.picture.size[1], scale);
   picture["components"]["SkeletonImage"]["skeleton"] = skeleton;
   return model;
 }
 
-void WriteModels(const Creature& creature, const std::string& theme, const std::string& skeleton, const Json& sizes,
-                 Output& output) {
+void WriteModels(const Creature& creature, const std::string& theme, const std::string& skeleton,
+                 const Json& sizes, Output& output) {
   if (creature.level > sizes.at("modelLevels").get<int>()) return;
-  const auto path = [&](const char* kind) { return fmt::format("Prefabs/Models/{}/{}/lv{}.json", kind, theme, creature.level); };
+  const auto path = [&](const char* kind) {
+    return fmt::format("Prefabs/Models/{}/{}/lv{}.json", kind, theme, creature.level);
+  };
   output.Write(path("Character"), PlayfieldModel(creature, skeleton, sizes).dump());
   output.Write(path("UIAnimCharacter"), MainPageModel(creature, skeleton, sizes).dump());
 }

@@ -150,7 +150,9 @@ ParticleEmitter::Particle ParticleEmitter::MakeParticle() {
   switch (settings.shape) {
     case EmitterShape::Circle: particle.position = way * settings.radius * std::sqrt(Pick({0, 1})); break;
     case EmitterShape::Ring: particle.position = way * settings.radius; break;
-    case EmitterShape::Box: particle.position = settings.box * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})}; break;
+    case EmitterShape::Box:
+      particle.position = settings.box * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
+      break;
   }
   if (settings.direction) way = Heading(glm::radians(Pick(*settings.direction)));
   particle.velocity = way * Pick(settings.speed);
@@ -160,7 +162,8 @@ ParticleEmitter::Particle ParticleEmitter::MakeParticle() {
   particle.rotation = Pick(settings.rotation);
   particle.spin = Pick(settings.spin);
   particle.swayPhase = Pick({0, kTurn});
-  if (!settings.colors.empty()) particle.color = settings.colors[_random.Range(0, static_cast<int>(settings.colors.size()))];
+  if (!settings.colors.empty())
+    particle.color = settings.colors[_random.Range(0, static_cast<int>(settings.colors.size()))];
   return particle;
 }
 
@@ -182,7 +185,9 @@ void ParticleEmitter::Draw(Painter& painter) {
     Vec2 center = particle.position;
     center.x += settings.sway * std::sin(particle.swayPhase + particle.age * settings.swayRate * kTurn);
 
-    const auto corner = [&](Vec2 uv) { return Vertex{center + right * (uv.x - pivot.x) + up * (uv.y - pivot.y), uv, color}; };
+    const auto corner = [&](Vec2 uv) {
+      return Vertex{center + right * (uv.x - pivot.x) + up * (uv.y - pivot.y), uv, color};
+    };
     if (settings.worldSpace) painter.SetWorldMatrix(particle.birthplace);
     painter.DrawQuad(sprite, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
   }

@@ -33,7 +33,8 @@ void SkeletonPlayer::OnCreate() {
   if (!_randomStart) return;
   playback._time = Service<StartTimes>().random.Range(0.0f, playback._animation->duration);
   const auto& events = playback._animation->events;
-  playback._nextEvent = std::ranges::lower_bound(events, playback._time, {}, &SkeletonData::Event::time) - events.begin();
+  playback._nextEvent =
+      std::ranges::lower_bound(events, playback._time, {}, &SkeletonData::Event::time) - events.begin();
 }
 
 void SkeletonPlayer::SetData(Asset<SkeletonData> data) {
@@ -46,7 +47,8 @@ Ref<Playback> SkeletonPlayer::Play(std::string_view animation, bool loop, int tr
   playback->_animation = _data ? _data->FindAnimation(animation) : nullptr;
   playback->_loop = loop;
   if (!playback->_animation) {
-    throw ContentError((_data ? _data->Path() : Object()->PathName()) + ": no such animation: " + std::string(animation));
+    throw ContentError((_data ? _data->Path() : Object()->PathName()) +
+                       ": no such animation: " + std::string(animation));
   }
   Stop(track);
   if (track >= std::ssize(_tracks)) _tracks.resize(track + 1);
@@ -75,7 +77,8 @@ void SkeletonPlayer::Advance(Playback& playback, float seconds) {
   playback._time += seconds;
   while (!playback._dropped && !playback._finished && IsLive()) {
     const SkeletonData::Animation& animation = *playback._animation;
-    if (playback._nextEvent < animation.events.size() && animation.events[playback._nextEvent].time <= playback._time) {
+    if (playback._nextEvent < animation.events.size() &&
+        animation.events[playback._nextEvent].time <= playback._time) {
       const std::string name = animation.events[playback._nextEvent++].name;
       playback.onEvent.Raise(name);
       onEvent.Raise(name);
@@ -124,7 +127,8 @@ void SkeletonPlayer::Draw(Painter& painter) {
     if (!bone.sprite || placed.color.a <= 0) continue;
     const std::array<Vec2, 4> corners = placed.Corners(bone.sprite->Bounds());
     Quad quad;
-    for (std::size_t k = 0; k < quad.size(); ++k) quad[k] = {origin + corners[k] * scale, uv[k], placed.color};
+    for (std::size_t k = 0; k < quad.size(); ++k)
+      quad[k] = {origin + corners[k] * scale, uv[k], placed.color};
     painter.SetBlend(bone.additive ? Blend::Additive : Blend::Normal);
     painter.DrawQuad(bone.sprite.get(), quad);
   }

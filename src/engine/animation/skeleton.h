@@ -25,8 +25,8 @@ class Playback : public Tracked {
   std::size_t _nextEvent = 0;
 };
 
-// Plays and draws a skeleton: all that SkeletonSprite and SkeletonImage share. Alpha, tint and sorting order are
-// the Drawable's. Handlers may play, stop and deactivate it.
+// Plays and draws a skeleton: all that SkeletonSprite and SkeletonImage share. Alpha, tint and sorting order
+// are the Drawable's. Handlers may play, stop and deactivate it.
 class SkeletonPlayer : public Drawable {
  public:
   // skeleton, animation (played when created), loop, unscaled, speed, randomStart

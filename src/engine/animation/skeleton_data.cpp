@@ -80,9 +80,11 @@ std::vector<Key> ReadKeys(const std::vector<Value>& values, Property property) {
   return keys;
 }
 
-void AddChannels(const TrackRecord& track, const std::vector<Bone>& bones, SkeletonData::Animation& animation) {
+void AddChannels(const TrackRecord& track, const std::vector<Bone>& bones,
+                 SkeletonData::Animation& animation) {
   SkeletonData::Channel channel = track.timing;
-  for (const Value& name : track.bones.Is(Value::Kind::List) ? track.bones.Items() : std::vector{track.bones}) {
+  for (const Value& name :
+       track.bones.Is(Value::Kind::List) ? track.bones.Items() : std::vector{track.bones}) {
     channel.bone = BoneIndex(bones, name.AsText());
     for (std::size_t i = 0; i <= static_cast<std::size_t>(Property::Blue); ++i) {
       channel.property = static_cast<Property>(i);

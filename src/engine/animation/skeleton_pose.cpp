@@ -15,7 +15,8 @@ void SkeletonPose::Reset(const SkeletonData& data) {
 }
 
 void SkeletonPose::Apply(const SkeletonData::Animation& animation, float time) {
-  for (const SkeletonData::Channel& channel : animation.channels) channel.Apply(time, _postures[channel.bone]);
+  for (const SkeletonData::Channel& channel : animation.channels)
+    channel.Apply(time, _postures[channel.bone]);
 }
 
 void SkeletonPose::Resolve(const SkeletonData& data) {

@@ -9,16 +9,19 @@
 namespace Pelagon {
 namespace {
 
-[[noreturn]] void FailToDraw() { throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError()); }
+[[noreturn]] void FailToDraw() {
+  throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+}
 
 SDL_Window* OpenWindow(const char* title, Vec2i size, unsigned flags) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_Window* window =
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL);
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        flags | SDL_WINDOW_OPENGL);
   if (!window) FailToDraw();
   return window;
 }

@@ -31,7 +31,9 @@ inline Rect Intersection(Rect a, Rect b) {
   return Rect::Between(min, glm::max(min, glm::min(a.Max(), b.Max())));
 }
 
-inline Rect Widened(Rect rect, float margin) { return Rect::Between(rect.Min() - margin, rect.Max() + margin); }
+inline Rect Widened(Rect rect, float margin) {
+  return Rect::Between(rect.Min() - margin, rect.Max() + margin);
+}
 
 inline bool Encloses(Rect outer, Rect inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&

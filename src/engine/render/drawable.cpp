@@ -5,7 +5,9 @@
 namespace Pelagon {
 
 void DrawState::ClipTo(const SceneObject& object, Rect local) {
-  const Rect world = BoundsOf(CornersOf(local), [&](Vec2 corner) { return Vec2(object.ToWorld({corner, 0})); });
+  const Rect world = BoundsOf(CornersOf(local), [&](Vec2 corner) {
+    return Vec2(object.ToWorld({corner, 0}));
+  });
   clip = clip ? Intersection(*clip, world) : world;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/host/host.h"
-#include "engine/render/bounds.h"
 #include "engine/render/batch/gl_device.h"
+#include "engine/render/bounds.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
 

@@ -57,7 +57,8 @@ struct AtlasIndex {
   Asset<Texture> TextureOf(int index) {
     Page& page = pages.at(index);
     if (Asset<Texture> texture = page.texture.lock()) return texture;
-    if (page.size != glm::clamp(page.size, 1, kMaxPageSide)) throw ContentError(page.file + ": impossible size");
+    if (page.size != glm::clamp(page.size, 1, kMaxPageSide))
+      throw ContentError(page.file + ": impossible size");
     const auto texture = std::make_shared<Texture>(page.file, page.size, page.repeat);
     page.texture = texture;
     return texture;
@@ -70,7 +71,11 @@ struct AtlasIndex {
 }  // namespace
 
 Sprite::Sprite(Asset<Texture> texture, Rect area, Vec2 pivot, Vec4 border, std::optional<Vec2> size)
-    : _texture(std::move(texture)), _area(area), _size(size.value_or(area.Size())), _pivot(pivot), _border(border) {}
+    : _texture(std::move(texture)),
+      _area(area),
+      _size(size.value_or(area.Size())),
+      _pivot(pivot),
+      _border(border) {}
 
 Sprite::Sprite(const Asset<Texture>& texture) : Sprite(texture, Rect::Between(Vec2(0), texture->Size())) {}
 

@@ -32,7 +32,8 @@ void SpriteRenderer::Draw(Painter& painter) {
   switch (_sprite ? _fill : Fill::Stretch) {
     case Fill::Stretch: return painter.DrawSprite(_sprite.get(), Bounds());
     case Fill::Slice: return painter.DrawSliced(_sprite.get(), Bounds(), _unitScale);
-    case Fill::Tile: return painter.DrawTiled(_sprite.get(), Bounds(), _sprite->Size() * _unitScale, _tileOffset);
+    case Fill::Tile:
+      return painter.DrawTiled(_sprite.get(), Bounds(), _sprite->Size() * _unitScale, _tileOffset);
   }
 }
 

@@ -33,7 +33,7 @@ struct Paragraphs {
 
 std::optional<Color> TagColor(std::string_view text) {
   static constexpr std::pair<std::string_view, Color> kNames[] = {
-      {"white", {1, 1, 1}}, {"black", {0, 0, 0}},  {"red", {1, 0, 0}},       {"green", {0, 0.5f, 0}},
+      {"white", {1, 1, 1}}, {"black", {0, 0, 0}},  {"red", {1, 0, 0}},        {"green", {0, 0.5f, 0}},
       {"blue", {0, 0, 1}},  {"yellow", {1, 1, 0}}, {"orange", {1, 0.65f, 0}}, {"grey", {0.5f, 0.5f, 0.5f}}};
   for (const auto& [name, color] : kNames) {
     if (name == text) return color;
@@ -50,7 +50,8 @@ std::size_t TakeTag(std::string_view text, std::vector<Color>& open) {
   }
   if (!text.starts_with(kOpen)) return 0;
   const std::size_t end = text.find('>');
-  const auto color = end == text.npos ? std::nullopt : TagColor(text.substr(kOpen.size(), end - kOpen.size()));
+  const auto color =
+      end == text.npos ? std::nullopt : TagColor(text.substr(kOpen.size(), end - kOpen.size()));
   if (!color) return 0;
   open.push_back(*color);
   return end + 1;
@@ -89,11 +90,13 @@ bool IsSpace(char32_t code) { return code <= ' ' || code == U'\u3000'; }
 
 // Korean is left out: it has spaces between its words.
 bool IsCjk(char32_t code) {
-  return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) || (code >= 0xff00 && code <= 0xffef);
+  return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+         (code >= 0xff00 && code <= 0xffef);
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】》〉…ー々ゃゅょっァィゥェォャュョッ,.!?:;)%";
+  constexpr std::u32string_view kNeverFirst =
+      U"、。，．！？：；）」』】》〉…ー々ゃゅょっァィゥェォャュョッ,.!?:;)%";
   constexpr std::u32string_view kNeverLast = U"（「『【《〈(";
   if (IsSpace(after)) return false;
   if (IsSpace(before)) return true;
@@ -101,7 +104,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
          kNeverLast.find(before) == kNeverLast.npos;
 }
 
-Paragraphs BreakLines(const std::vector<Character>& text, const TextStyle& style, float fontSize, float width) {
+Paragraphs BreakLines(const std::vector<Character>& text, const TextStyle& style, float fontSize,
+                      float width) {
   Paragraphs result;
   const int count = static_cast<int>(text.size());
   for (int begin = 0;;) {
@@ -163,7 +167,8 @@ void TextStyle::Fields(FieldVisitor& field) {
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Rect box) {
   TextLayout layout{.font = style.font ? style.font : Font::Default(), .outlineColor = style.outlineColor};
   const std::vector<Character> characters = Read(text, *layout.font, style.colorTags);
-  const float size = layout.fontSize = style.bestFit ? BestSize(characters, style, box.Size()) : style.fontSize;
+  const float size = layout.fontSize =
+      style.bestFit ? BestSize(characters, style, box.Size()) : style.fontSize;
   layout.lineHeight = size * kLineHeight;
   layout.outline = size < style.fontSize ? style.outline * size / style.fontSize : style.outline;
 
@@ -188,9 +193,12 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Rect box) {
       if (metrics.ink.width > 0) {
         const Vec2 origin = pen + Vec2(0, kBaseline * size);
         const Color color = tagColor.value_or(Color::White());
-        layout.glyphs.push_back({code, index,
-                                 Rect::Between(origin + metrics.ink.Min() * size, origin + metrics.ink.Max() * size),
-                                 {color, color, color, color}, tagColor.has_value()});
+        layout.glyphs.push_back(
+            {code,
+             index,
+             Rect::Between(origin + metrics.ink.Min() * size, origin + metrics.ink.Max() * size),
+             {color, color, color, color},
+             tagColor.has_value()});
       }
       pen.x += metrics.advance * size + style.letterSpacing;
     }
@@ -211,7 +219,8 @@ const Caret& TextLayout::CaretAt(int byte) const {
 
 const Caret& TextLayout::CaretNear(Vec2 point) const {
   return *std::ranges::min_element(carets, {}, [&](const Caret& caret) {
-    return std::pair(std::abs(caret.position.y + lineHeight / 2 - point.y), std::abs(caret.position.x - point.x));
+    return std::pair(std::abs(caret.position.y + lineHeight / 2 - point.y),
+                     std::abs(caret.position.x - point.x));
   });
 }
 

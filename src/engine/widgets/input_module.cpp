@@ -43,7 +43,8 @@ void InputModule::Process() {
 void InputModule::Follow(const Touch& touch) {
   if (touch.phase == TouchPhase::Stationary) return;
   if (touch.phase == TouchPhase::Began) return Begin(touch.finger, touch.position);
-  const auto found = std::ranges::find(_gestures, touch.finger, [](const Gesture& g) { return g.event.finger; });
+  const auto found =
+      std::ranges::find(_gestures, touch.finger, [](const Gesture& g) { return g.event.finger; });
   if (found == _gestures.end()) return;
   Gesture gesture = *found;
   _gestures.erase(found);

@@ -2,7 +2,7 @@
 
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "gameplay/ai/ai_ctrl.h"
 #include "gameplay/game_ctrl.h"
 #include "gameplay/models/character_resource_model.h"

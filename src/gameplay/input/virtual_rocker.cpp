@@ -1,7 +1,7 @@
 #include "gameplay/input/virtual_rocker.h"
 
 #include "engine/widgets/canvas.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "gameplay/input/input_manager.h"
 #include "gameplay/models/model_creater.h"
 #include "ui/panels/ui_controller.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/render/text_label.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "framework/update_manager.h"
 
 namespace Pelagon {

@@ -1,6 +1,6 @@
 #include "gameplay/models/fx_model.h"
 
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 
 namespace Pelagon {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "framework/asset_paths.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "gameplay/ai/ai_model.h"
 #include "gameplay/custom_mathf_tool.h"
 #include "gameplay/models/character_resource_model.h"

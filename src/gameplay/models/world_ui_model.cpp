@@ -2,7 +2,7 @@
 
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/slider.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "framework/update_manager.h"
 #include "gameplay/custom_mathf_tool.h"
 #include "ui/panels/ui_controller.h"

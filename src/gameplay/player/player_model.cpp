@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "gameplay/camera_ctrl.h"
 #include "gameplay/game_ctrl.h"
 #include "gameplay/input/input_manager.h"

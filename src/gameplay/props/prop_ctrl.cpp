@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "framework/asset_paths.h"
-#include "framework/object_pool_manager.h"
+#include "framework/pools/object_pool_manager.h"
 #include "framework/update_manager.h"
 #include "gameplay/camera_ctrl.h"
 #include "gameplay/models/model_creater.h"

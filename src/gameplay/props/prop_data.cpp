@@ -1,7 +1,7 @@
 #include "gameplay/props/prop_data.h"
 
 #include "engine/core/frame.h"
-#include "framework/number_text.h"
+#include "framework/text/number_text.h"
 #include "framework/update_manager.h"
 #include "gameplay/game_ctrl.h"
 #include "gameplay/player/player_model.h"

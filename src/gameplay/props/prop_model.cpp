@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/text_label.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "gameplay/player/player_model.h"
 #include "gameplay/props/prop_ctrl.h"
 #include "platform/iaa_mgr.h"

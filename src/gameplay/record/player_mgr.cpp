@@ -36,7 +36,9 @@ void PlayerMgr::OnPlayerLanguageChanged(int languageType) {
   LanguageCtrl::Instance()->SetLanguage(hasColumn ? static_cast<Language>(languageType) : Language::English);
 }
 
-void PlayerMgr::SetDefaultLanguage() { Edit().language = static_cast<int>(LanguageCtrl::Instance()->Language()); }
+void PlayerMgr::SetDefaultLanguage() {
+  Edit().language = static_cast<int>(LanguageCtrl::Instance()->Language());
+}
 
 void PlayerMgr::SetLocalLanguage() {
   Language language = LanguageCtrl::Instance()->Language();

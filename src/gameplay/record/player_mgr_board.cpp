@@ -8,7 +8,7 @@
 #include "gameplay/tables/table.h"
 #include "metagame/game_guide_ctrl.h"
 #include "metagame/tables/hex_skin_mgr.h"
-#include "platform/platform_factory.h"
+#include "platform/bridge/platform_factory.h"
 
 namespace Pelagon {
 

@@ -3,15 +3,27 @@
 #include <array>
 #include <limits>
 
-#include "gameplay/tables/table.h"
-#include "framework/asset_paths.h"
 #include "engine/core/random.h"
+#include "framework/asset_paths.h"
+#include "gameplay/tables/table.h"
 
 namespace Pelagon {
 namespace {
 
 // In the order of CountryName.
-constexpr std::array kNameColumns{&RandomNameInfo::EnglishName, &RandomNameInfo::ChineseSimplifiedName, &RandomNameInfo::ChineseTraditionalName, &RandomNameInfo::RussianName, &RandomNameInfo::CanadaName, &RandomNameInfo::BrazilName, &RandomNameInfo::GermanName, &RandomNameInfo::NewZealandName, &RandomNameInfo::JapaneseName, &RandomNameInfo::FrenchName, &RandomNameInfo::AustralianName, &RandomNameInfo::IrelandName, &RandomNameInfo::KoreanName};
+constexpr std::array kNameColumns{&RandomNameInfo::EnglishName,
+                                  &RandomNameInfo::ChineseSimplifiedName,
+                                  &RandomNameInfo::ChineseTraditionalName,
+                                  &RandomNameInfo::RussianName,
+                                  &RandomNameInfo::CanadaName,
+                                  &RandomNameInfo::BrazilName,
+                                  &RandomNameInfo::GermanName,
+                                  &RandomNameInfo::NewZealandName,
+                                  &RandomNameInfo::JapaneseName,
+                                  &RandomNameInfo::FrenchName,
+                                  &RandomNameInfo::AustralianName,
+                                  &RandomNameInfo::IrelandName,
+                                  &RandomNameInfo::KoreanName};
 constexpr int kColumnCount = kNameColumns.size();
 
 bool IsAmong(const std::string& name, const std::vector<std::string>& names) {
@@ -85,7 +97,8 @@ std::optional<PlayerNameCountry> RandomNameInfoMgr::GetRandomNameExit(
 void RankingConfigMgr::Init() {
   _rankingConfigs.clear();
   ReadConfigFile(
-      Files::rankingConfig, [this](const Value& table) { _rankingConfigs = DecodeRecords<RankingConfig>(table); },
+      Files::rankingConfig,
+      [this](const Value& table) { _rankingConfigs = DecodeRecords<RankingConfig>(table); },
       "读取配置文件：{0}错误：{1}");
 }
 

@@ -1,8 +1,8 @@
 #include "gameplay/tables/character_level_mgr.h"
 
-#include "gameplay/tables/table.h"
 #include "framework/asset_paths.h"
 #include "gameplay/custom_mathf_tool.h"
+#include "gameplay/tables/table.h"
 
 namespace Pelagon {
 

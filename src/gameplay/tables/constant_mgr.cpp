@@ -1,8 +1,8 @@
 #include "gameplay/tables/constant_mgr.h"
 
-#include "gameplay/tables/table.h"
-#include "framework/asset_paths.h"
 #include "engine/core/service.h"
+#include "framework/asset_paths.h"
+#include "gameplay/tables/table.h"
 
 namespace Pelagon {
 

@@ -1,7 +1,7 @@
 #include "gameplay/tables/game_stage_mgr.h"
 
-#include "gameplay/tables/table.h"
 #include "framework/asset_paths.h"
+#include "gameplay/tables/table.h"
 
 namespace Pelagon {
 

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/core/service.h"
-#include "framework/json_serializer_api.h"
-#include "framework/log_utility.h"
-#include "framework/number_text.h"
+#include "framework/assets/json_serializer_api.h"
+#include "framework/logging/log_utility.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon {
 namespace {
@@ -67,7 +67,8 @@ Vec2i ParseIntPair(std::string_view text, char separator) {
 
 std::vector<Vec2i> ParseIntPairs(std::string_view text, char insidePair, char betweenPairs) {
   std::vector<Vec2i> pairs;
-  for (const std::string_view part : Split(text, betweenPairs)) pairs.push_back(ParseIntPair(part, insidePair));
+  for (const std::string_view part : Split(text, betweenPairs))
+    pairs.push_back(ParseIntPair(part, insidePair));
   return pairs;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/template.h"
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 #include "gameplay/record/player_mgr.h"
 #include "metagame/tables/hex_skin_mgr.h"
 

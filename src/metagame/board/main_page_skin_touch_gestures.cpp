@@ -9,7 +9,7 @@
 #include "engine/widgets/event_system.h"
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 #include "metagame/game_guide_ctrl.h"
 #include "metagame/guide/guide_ctrl.h"
 #include "metagame/tables/hex_skin_mgr.h"

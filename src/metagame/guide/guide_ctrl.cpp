@@ -10,7 +10,7 @@
 #include "gameplay/tables/table.h"
 #include "metagame/guide/guide_element.h"
 #include "metagame/screen_calls.h"
-#include "platform/platform_factory.h"
+#include "platform/bridge/platform_factory.h"
 #include "ui/panels/ui_controller.h"
 
 namespace Pelagon {

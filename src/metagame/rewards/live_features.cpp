@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 #include "framework/event_dispatcher.h"
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 #include "metagame/rewards/hex_skin_made_ctrl.h"
 
 namespace Pelagon {

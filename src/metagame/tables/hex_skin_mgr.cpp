@@ -6,10 +6,10 @@
 
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
-#include "framework/asset_loader.h"
 #include "framework/asset_paths.h"
-#include "framework/log_utility.h"
-#include "framework/unit_convert_mgr.h"
+#include "framework/assets/asset_loader.h"
+#include "framework/logging/log_utility.h"
+#include "framework/text/unit_convert_mgr.h"
 #include "gameplay/record/player_mgr.h"
 #include "gameplay/tables/constant_mgr.h"
 #include "gameplay/tables/table.h"

@@ -1,7 +1,7 @@
 #include "screens/common/creature_pictures.h"
 
-#include "framework/asset_helper.h"
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_helper.h"
+#include "framework/assets/asset_loader.h"
 #include "gameplay/record/player_mgr.h"
 
 namespace Pelagon {

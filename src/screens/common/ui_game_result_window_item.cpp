@@ -4,9 +4,9 @@
 
 #include "engine/host/host.h"
 #include "engine/widgets/image.h"
-#include "framework/asset_helper.h"
+#include "framework/assets/asset_helper.h"
 #include "framework/event_dispatcher.h"
-#include "framework/tools_util.h"
+#include "framework/text/tools_util.h"
 #include "gameplay/record/player_mgr.h"
 #include "screens/result/ui_game_result_window.h"
 #include "ui/language/my_text.h"

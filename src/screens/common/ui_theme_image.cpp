@@ -1,7 +1,7 @@
 #include "screens/common/ui_theme_image.h"
 
 #include "engine/widgets/image.h"
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_loader.h"
 #include "framework/event_dispatcher.h"
 #include "gameplay/record/player_mgr.h"
 

@@ -1,7 +1,7 @@
 #include "screens/extras/anim_ai_model.h"
 
 #include "framework/asset_paths.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "gameplay/models/character_resource_model.h"
 #include "gameplay/models/model_creater.h"
 

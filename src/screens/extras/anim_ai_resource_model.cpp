@@ -3,7 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/physics/collider.h"
 #include "framework/event_dispatcher.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "framework/update_manager.h"
 #include "gameplay/tables/constant_mgr.h"
 #include "ui/panels/ui_controller.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/image.h"
 #include "framework/event_dispatcher.h"
-#include "framework/time_utils.h"
+#include "framework/text/time_utils.h"
 #include "gameplay/ai/ai_ctrl.h"
 #include "gameplay/game_ctrl.h"
 #include "gameplay/player/player_ctrl.h"

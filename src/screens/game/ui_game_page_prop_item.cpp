@@ -1,6 +1,6 @@
 #include "screens/game/ui_game_page_prop_item.h"
 
-#include "framework/time_utils.h"
+#include "framework/text/time_utils.h"
 #include "framework/update_manager.h"
 #include "gameplay/player/player_ctrl.h"
 #include "ui/language/my_text.h"

@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 #include "gameplay/record/player_mgr.h"
 #include "metagame/board/main_page_skin_touch.h"
 #include "metagame/guide/guide_ctrl.h"

@@ -3,7 +3,7 @@
 #include "engine/widgets/image.h"
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
-#include "framework/unit_convert_mgr.h"
+#include "framework/text/unit_convert_mgr.h"
 #include "metagame/guide/guide_ctrl.h"
 #include "metagame/tables/hex_skin_mgr.h"
 #include "platform/audio_ctrl.h"

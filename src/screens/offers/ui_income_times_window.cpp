@@ -1,8 +1,8 @@
 #include "screens/offers/ui_income_times_window.h"
 
 #include "framework/asset_paths.h"
-#include "framework/log_utility.h"
-#include "framework/unit_convert_mgr.h"
+#include "framework/logging/log_utility.h"
+#include "framework/text/unit_convert_mgr.h"
 #include "gameplay/record/player_mgr.h"
 #include "gameplay/tables/constant_mgr.h"
 #include "metagame/income_times_ctrl.h"

@@ -1,7 +1,7 @@
 #include "screens/offers/ui_offline_window.h"
 
-#include "framework/time_utils.h"
-#include "framework/unit_convert_mgr.h"
+#include "framework/text/time_utils.h"
+#include "framework/text/unit_convert_mgr.h"
 #include "gameplay/tables/constant_mgr.h"
 #include "platform/iaa_mgr.h"
 #include "screens/common/offer_motion.h"

@@ -4,8 +4,8 @@
 
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
-#include "framework/number_text.h"
-#include "framework/unit_convert_mgr.h"
+#include "framework/text/number_text.h"
+#include "framework/text/unit_convert_mgr.h"
 #include "gameplay/game_ctrl.h"
 #include "gameplay/player/player_ctrl.h"
 #include "gameplay/tables/constant_mgr.h"

@@ -2,8 +2,8 @@
 
 #include "engine/widgets/controls/dropdown.h"
 #include "engine/widgets/controls/input_field.h"
-#include "framework/asset_helper.h"
-#include "framework/tools_util.h"
+#include "framework/assets/asset_helper.h"
+#include "framework/text/tools_util.h"
 #include "gameplay/record/player_mgr.h"
 #include "platform/audio_ctrl.h"
 #include "screens/common/spring_open.h"

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/image.h"
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_loader.h"
 #include "framework/event_dispatcher.h"
 #include "gameplay/record/player_mgr.h"
 #include "gameplay/tables/constant_mgr.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/widgets/image.h"
 #include "framework/asset_paths.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "platform/audio_ctrl.h"
 
 namespace Pelagon::MirtFramework {

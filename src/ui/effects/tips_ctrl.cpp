@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "framework/asset_paths.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "ui/language/my_text.h"
 #include "ui/panels/ui_controller.h"
 

@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
-#include "framework/asset_loader.h"
 #include "framework/asset_paths.h"
-#include "framework/resource_manager.h"
+#include "framework/assets/asset_loader.h"
+#include "framework/pools/resource_manager.h"
 #include "ui/collect/collection_effect_system.h"
 #include "ui/panels/ui_controller.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/frame.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 #include "ui/panels/ui_controller.h"
 
 namespace Pelagon {

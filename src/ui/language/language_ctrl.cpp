@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/host/host.h"
-#include "framework/json_serializer_api.h"
-#include "framework/number_text.h"
+#include "framework/assets/json_serializer_api.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon {
 namespace {

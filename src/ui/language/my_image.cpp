@@ -1,6 +1,6 @@
 #include "ui/language/my_image.h"
 
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 #include "ui/language/language_ctrl.h"
 
 namespace Pelagon {

@@ -2,7 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/host/host.h"
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 
 namespace Pelagon {
 namespace {

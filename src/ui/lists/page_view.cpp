@@ -2,7 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "framework/number_text.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon {
 

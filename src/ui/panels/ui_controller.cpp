@@ -4,7 +4,7 @@
 #include "engine/core/service.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/event_system.h"
-#include "framework/debug_util.h"
+#include "framework/logging/debug_util.h"
 
 namespace Pelagon {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/panels/ui_page.h"
 
-#include "framework/debug_util.h"
+#include "framework/logging/debug_util.h"
 #include "ui/panels/ui_controller.h"
 
 namespace Pelagon::UIFramework {

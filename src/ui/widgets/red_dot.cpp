@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 
 namespace Pelagon {
 

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
+#include "framework/ciphers/string_encryption.h"
 #include "framework/dormant/core/constants.h"
 #include "framework/dormant/files/file_helper.h"
 #include "framework/dormant/files/stream_file.h"
@@ -12,7 +13,6 @@
 #include "framework/dormant/helpers/string_utils.h"
 #include "framework/dormant/helpers/time_stamps.h"
 #include "framework/dormant/helpers/utils.h"
-#include "framework/string_encryption.h"
 #include "support/engine_test.h"
 
 namespace Pelagon {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/bridge/platform_factory.h"
 #include "platform/dormant/attribution/adjust_content_ctrl.h"
-#include "platform/platform_factory.h"
 #include "support/engine_test.h"
 
 namespace Pelagon {

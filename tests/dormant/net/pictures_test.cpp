@@ -4,9 +4,9 @@
 #include "engine/core/frame.h"
 #include "engine/dormant/web_request.h"
 #include "engine/scene/scene.h"
-#include "framework/debug_util.h"
 #include "framework/dormant/pictures/async_load_image.h"
 #include "framework/dormant/pictures/screen_shot.h"
+#include "framework/logging/debug_util.h"
 
 namespace Pelagon {
 namespace {

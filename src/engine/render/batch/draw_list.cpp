@@ -14,7 +14,8 @@ constexpr float kHair = 0.02f;
 
 ScreenVertex Between(const ScreenVertex& a, const ScreenVertex& b, float t) {
   ScreenVertex mixed{Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), {}, a.box + (b.box - a.box) * t};
-  for (int i = 0; i < 4; ++i) mixed.color[i] = static_cast<std::uint8_t>(Lerp(a.color[i], b.color[i], t) + 0.5f);
+  for (int i = 0; i < 4; ++i)
+    mixed.color[i] = static_cast<std::uint8_t>(Lerp(a.color[i], b.color[i], t) + 0.5f);
   return mixed;
 }
 
@@ -26,7 +27,8 @@ struct Polygon {
   // Keeps the side of the line that `sign` points to.
   void Cut(int axis, float line, float sign) {
     const auto depth = [&](const ScreenVertex& corner) { return (corner.position[axis] - line) * sign; };
-    if (std::all_of(&corners[0], &corners[0] + count, [&](const auto& corner) { return depth(corner) >= 0; })) return;
+    if (std::all_of(&corners[0], &corners[0] + count, [&](const auto& corner) { return depth(corner) >= 0; }))
+      return;
 
     const Polygon whole = *this;
     count = 0;
@@ -49,10 +51,12 @@ float AreaOf(const ScreenQuad& quad) {
 
 bool IsOpaque(const ScreenQuad& quad, const Paint& paint) {
   if (paint.glyphs || paint.material) return false;
-  if (std::ranges::any_of(quad, [](const ScreenVertex& corner) { return corner.color[3] != 255; })) return false;
+  if (std::ranges::any_of(quad, [](const ScreenVertex& corner) { return corner.color[3] != 255; }))
+    return false;
   if (!paint.texture) return true;
-  return paint.texture->IsOpaque(BoundsOf(
-      quad, [&](const ScreenVertex& corner) { return Vec2(corner.uv.x, 1 - corner.uv.y) * paint.texture->Size(); }));
+  return paint.texture->IsOpaque(BoundsOf(quad, [&](const ScreenVertex& corner) {
+    return Vec2(corner.uv.x, 1 - corner.uv.y) * paint.texture->Size();
+  }));
 }
 
 bool Shrinks(const ScreenQuad& quad, const Texture& texture) {
@@ -98,7 +102,8 @@ void DrawList::Add(const Paint& paint, const ScreenQuad& quad, Rect clip) {
   }
   const auto& corners = polygon.corners;
   for (int i = 1; i + 1 < polygon.count; i += 2) {
-    const ScreenQuad piece{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, polygon.count - 1)]};
+    const ScreenQuad piece{corners[0], corners[i], corners[i + 1],
+                           corners[std::min(i + 2, polygon.count - 1)]};
     _items.push_back({piece, paint, BoundsOf(piece, &ScreenVertex::position)});
   }
 }

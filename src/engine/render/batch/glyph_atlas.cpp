@@ -17,7 +17,8 @@ GlyphAtlas::Upload Framed(const Font::Raster& raster) {
   const Vec2i size = raster.size + 2;
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x) * size.y);
   for (int y = 0; y < raster.size.y; ++y) {
-    std::copy_n(raster.coverage.begin() + y * raster.size.x, raster.size.x, coverage.begin() + (y + 1) * size.x + 1);
+    std::copy_n(raster.coverage.begin() + y * raster.size.x, raster.size.x,
+                coverage.begin() + (y + 1) * size.x + 1);
   }
   return {{}, size, std::move(coverage)};
 }
@@ -33,7 +34,8 @@ GlyphAtlas::GlyphAtlas() : _packer(std::make_unique<Packer>()) { Restart(); }
 GlyphAtlas::~GlyphAtlas() = default;
 
 int GlyphAtlas::RasterSize(float pixelsPerEm) {
-  const float step = std::ceil(std::log2(std::clamp(pixelsPerEm, kMinRasterSize, kMaxRasterSize)) * kSizesPerDoubling);
+  const float step =
+      std::ceil(std::log2(std::clamp(pixelsPerEm, kMinRasterSize, kMaxRasterSize)) * kSizesPerDoubling);
   return static_cast<int>(std::lround(std::exp2(step / kSizesPerDoubling)));
 }
 
@@ -46,11 +48,14 @@ void GlyphAtlas::Restart() {
   _full = false;
 }
 
-const GlyphAtlas::Entry* GlyphAtlas::Find(const Asset<Font>& font, char32_t code, int pixelsPerEm, float outline) {
+const GlyphAtlas::Entry* GlyphAtlas::Find(const Asset<Font>& font, char32_t code, int pixelsPerEm,
+                                          float outline) {
   const std::uint64_t fontIndex = std::ranges::find(_fonts, font) - _fonts.begin();
   if (fontIndex == _fonts.size()) _fonts.push_back(font);
-  const auto outlineSteps = static_cast<std::uint64_t>(std::ceil(Clamp01(outline) * pixelsPerEm * kOutlineSteps));
-  const std::uint64_t key = fontIndex << 52 | outlineSteps << 36 | static_cast<std::uint64_t>(pixelsPerEm) << 24 | code;
+  const auto outlineSteps =
+      static_cast<std::uint64_t>(std::ceil(Clamp01(outline) * pixelsPerEm * kOutlineSteps));
+  const std::uint64_t key =
+      fontIndex << 52 | outlineSteps << 36 | static_cast<std::uint64_t>(pixelsPerEm) << 24 | code;
   if (const auto known = _entries.find(key); known != _entries.end()) return &known->second;
   if (_full) return nullptr;
 

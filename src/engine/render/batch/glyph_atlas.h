@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/font.h"
 

@@ -16,7 +16,9 @@ constexpr float kRestDistance = 0.25f;
 constexpr float kRubberGive = 0.55f;
 
 // How far the content follows a finger that pulls past its end: ever less, and never the whole view.
-float Stretch(float pull, float viewSize) { return pull * kRubberGive / (std::abs(pull) * kRubberGive / viewSize + 1); }
+float Stretch(float pull, float viewSize) {
+  return pull * kRubberGive / (std::abs(pull) * kRubberGive / viewSize + 1);
+}
 
 float PullFor(float stretch, float viewSize) {
   constexpr float kLeastSlack = 0.05f;
@@ -66,7 +68,8 @@ Vec2 ScrollView::Overshoot(Vec2 position) const {
   const Rect bounds = ContentBounds();
   const Rect view = Viewport()->LocalRect();
   const Vec2 shift = position - _content->AnchoredPosition();
-  Vec2 over = glm::max(bounds.Min() + shift - view.Min(), Vec2(0)) + glm::min(bounds.Max() + shift - view.Max(), Vec2(0));
+  Vec2 over = glm::max(bounds.Min() + shift - view.Min(), Vec2(0)) +
+              glm::min(bounds.Max() + shift - view.Max(), Vec2(0));
   for (int i = 0; i < 2; ++i) {
     constexpr float kRounding = 0.01f;
     if (!_scrolls[i] || std::abs(over[i]) < kRounding) over[i] = 0;

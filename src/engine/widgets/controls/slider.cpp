@@ -47,7 +47,9 @@ void TrackControl::SetValue(float value, Notify notify) {
   if (notify == Notify::Yes) onValueChanged.Raise(value);
 }
 
-float TrackControl::NormalizedValue() const { return _max > _min ? Clamp01((_value - _min) / (_max - _min)) : 0; }
+float TrackControl::NormalizedValue() const {
+  return _max > _min ? Clamp01((_value - _min) / (_max - _min)) : 0;
+}
 
 void TrackControl::SetRange(float min, float max) {
   _min = min;

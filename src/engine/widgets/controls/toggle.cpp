@@ -3,7 +3,8 @@
 namespace Pelagon {
 
 Ref<Toggle> ToggleGroup::Chosen() const {
-  const auto found = std::ranges::find_if(_toggles, [](Ref<Toggle> toggle) { return toggle && toggle->IsOn(); });
+  const auto found =
+      std::ranges::find_if(_toggles, [](Ref<Toggle> toggle) { return toggle && toggle->IsOn(); });
   return found == _toggles.end() ? nullptr : *found;
 }
 

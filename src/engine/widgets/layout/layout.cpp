@@ -28,7 +28,9 @@ bool IsControlled(Ref<SceneObject> object) {
 // Of all that a controller depends on and that the scene changes without telling it.
 std::size_t Fingerprint(const SceneObject& object) {
   std::uint64_t hash = 0;
-  const auto mix = [&hash](std::uint64_t value) { hash = (std::rotl(hash, 23) ^ value) * 0x9e3779b97f4a7c15; };
+  const auto mix = [&hash](std::uint64_t value) {
+    hash = (std::rotl(hash, 23) ^ value) * 0x9e3779b97f4a7c15;
+  };
   const auto mixSize = [&mix](const SceneObject& sized) {
     mix(std::bit_cast<std::uint32_t>(sized.Size().x));
     mix(std::bit_cast<std::uint32_t>(sized.Size().y));
@@ -106,7 +108,8 @@ std::vector<Ref<SceneObject>> Layouts::ChildrenOf(Ref<SceneObject> object) {
   std::vector<Ref<SceneObject>> children = object->Children();
   std::erase_if(children, [](Ref<SceneObject> child) {
     const Ref<LayoutElement> element = child->GetComponent<LayoutElement>();
-    return !child->ActiveSelf() || !child->HasRect() || (element && element->Enabled() && element->IgnoreLayout());
+    return !child->ActiveSelf() || !child->HasRect() ||
+           (element && element->Enabled() && element->IgnoreLayout());
   });
   return children;
 }
@@ -128,7 +131,8 @@ void Layouts::RebuildNow(Ref<SceneObject> object) {
   for (int round = 0; round < kMaxRounds; ++round) {
     Arrange(*object, Axis::Horizontal);
     Arrange(*object, Axis::Vertical);
-    if (std::ranges::none_of(controllers, [](const auto& controller) { return IsStale(*controller); })) return;
+    if (std::ranges::none_of(controllers, [](const auto& controller) { return IsStale(*controller); }))
+      return;
   }
   // Controllers that fight each other must not do so in every frame.
   for (const auto& controller : controllers) controller->_arrangedFor = Fingerprint(*controller->Object());

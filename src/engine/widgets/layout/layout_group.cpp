@@ -60,7 +60,8 @@ void LineLayout::SetSpacing(float spacing) {
 
 SizeWish LineLayout::ChildWish(Ref<SceneObject> child, Axis axis) const {
   const int i = IndexOf(axis);
-  SizeWish wish = _controlsSize[i] ? Layouts::WishOf(child, axis) : SizeWish{child->Size()[i], child->Size()[i], 0};
+  SizeWish wish =
+      _controlsSize[i] ? Layouts::WishOf(child, axis) : SizeWish{child->Size()[i], child->Size()[i], 0};
   if (_expands[i]) wish.flexible = std::max(wish.flexible, 1.0f);
   return wish;
 }
@@ -71,7 +72,8 @@ SizeWish LineLayout::Wish(Axis axis) const {
   for (const Ref<SceneObject>& child : Layouts::ChildrenOf(Object())) {
     const SizeWish wish = ChildWish(child, axis);
     if (axis == _direction) {
-      total = {total.min + gap + wish.min, total.preferred + gap + wish.preferred, total.flexible + wish.flexible};
+      total = {total.min + gap + wish.min, total.preferred + gap + wish.preferred,
+               total.flexible + wish.flexible};
       gap = _spacing;
     } else {
       total = {std::max(total.min, wish.min), std::max(total.preferred, wish.preferred),
@@ -89,7 +91,8 @@ void LineLayout::ArrangeAlong(Axis axis) {
   const SizeWish total = Wish(axis);
   const float room = Object()->Size()[i];
   // Short of room, all shrink from their preferred size towards their least by the same fraction.
-  const float granted = total.preferred > total.min ? Clamp01((room - total.min) / (total.preferred - total.min)) : 1;
+  const float granted =
+      total.preferred > total.min ? Clamp01((room - total.min) / (total.preferred - total.min)) : 1;
   const float share = total.flexible > 0 ? std::max(room - total.preferred, 0.0f) / total.flexible : 0;
   const float used = Lerp(total.min, total.preferred, granted) + share * total.flexible;
 

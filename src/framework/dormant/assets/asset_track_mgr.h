@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_loader.h"
 #include "framework/dormant/assets/asset_containers.h"
 
 namespace Pelagon::MirtFramework::Foundation {

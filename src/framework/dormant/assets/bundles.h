@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/dormant/named_scenes.h"
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_loader.h"
 
 namespace Pelagon {
 

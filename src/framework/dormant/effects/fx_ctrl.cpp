@@ -1,8 +1,8 @@
 #include "framework/dormant/effects/fx_ctrl.h"
 
 #include "engine/animation/particle_emitter.h"
-#include "framework/asset_loader.h"
-#include "framework/resource_manager.h"
+#include "framework/assets/asset_loader.h"
+#include "framework/pools/resource_manager.h"
 
 namespace Pelagon {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/core/log.h"
 #include "engine/host/host.h"
-#include "framework/cipher.h"
+#include "framework/ciphers/cipher.h"
 #include "framework/dormant/helpers/string_utils.h"
-#include "framework/number_text.h"
+#include "framework/text/number_text.h"
 
 namespace fs = std::filesystem;
 

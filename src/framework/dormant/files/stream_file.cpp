@@ -5,8 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/dormant/web_request.h"
 #include "engine/host/host.h"
+#include "framework/ciphers/string_encryption.h"
 #include "framework/dormant/files/file_helper.h"
-#include "framework/string_encryption.h"
 
 namespace Pelagon::StreamFile {
 namespace {

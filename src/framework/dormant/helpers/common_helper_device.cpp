@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/dormant/web_request.h"
 #include "engine/io/save_store.h"
-#include "framework/cipher.h"
+#include "framework/ciphers/cipher.h"
 #include "framework/dormant/core/constants.h"
 #include "framework/dormant/files/file_helper.h"
 #include "framework/dormant/helpers/common_helper.h"
 #include "framework/dormant/helpers/string_utils.h"
-#include "framework/number_text.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon::CommonHelper {
 namespace {

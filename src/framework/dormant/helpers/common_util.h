@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_loader.h"
 #include "framework/dormant/helpers/common_helper.h"
 #include "framework/type_name.h"
 

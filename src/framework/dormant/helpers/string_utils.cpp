@@ -8,7 +8,7 @@
 #include <ranges>
 #include <regex>
 
-#include "framework/number_text.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon::StringUtils {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/service.h"
 #include "engine/host/host.h"
-#include "framework/number_text.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon::TimeUtils {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/date_time.h"
-#include "framework/time_utils.h"
+#include "framework/text/time_utils.h"
 
 // The part of TimeUtils that the game doesn't use. A stamp or ticket is seconds since 1970 began in UTC;
 // dates are in the device's present time zone unless the name says UTC.

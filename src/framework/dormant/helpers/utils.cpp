@@ -7,7 +7,7 @@
 #include "engine/io/content.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_loader.h"
 #include "framework/dormant/files/file_helper.h"
 #include "framework/dormant/files/stream_file.h"
 #include "framework/dormant/helpers/string_utils.h"

@@ -4,7 +4,7 @@
 
 #include "engine/dormant/web_request.h"
 #include "engine/host/host.h"
-#include "framework/debug_util.h"
+#include "framework/logging/debug_util.h"
 
 namespace Pelagon {
 namespace {

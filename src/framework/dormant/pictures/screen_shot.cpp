@@ -8,7 +8,7 @@
 #include "engine/host/host.h"
 #include "engine/render/renderer.h"
 #include "framework/dormant/helpers/utils.h"
-#include "framework/number_text.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon::ScreenShot {
 namespace {

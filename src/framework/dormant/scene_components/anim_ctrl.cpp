@@ -1,6 +1,6 @@
 #include "framework/dormant/scene_components/anim_ctrl.h"
 
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_loader.h"
 #include "framework/dormant/core/constants.h"
 
 namespace Pelagon {

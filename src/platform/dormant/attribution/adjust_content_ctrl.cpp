@@ -1,7 +1,7 @@
 #include "platform/dormant/attribution/adjust_content_ctrl.h"
 
-#include "framework/json_serializer_api.h"
-#include "platform/platform_factory.h"
+#include "framework/assets/json_serializer_api.h"
+#include "platform/bridge/platform_factory.h"
 
 namespace Pelagon {
 

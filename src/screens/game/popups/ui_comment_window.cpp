@@ -3,7 +3,7 @@
 #include "engine/core/frame.h"
 #include "gameplay/game_ctrl.h"
 #include "gameplay/record/player_mgr.h"
-#include "platform/platform_factory.h"
+#include "platform/bridge/platform_factory.h"
 #include "screens/common/spring_open.h"
 #include "ui/panels/ui_controller.h"
 #include "ui/widgets/my_button.h"

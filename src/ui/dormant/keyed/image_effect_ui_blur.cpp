@@ -1,7 +1,7 @@
 #include "ui/dormant/keyed/image_effect_ui_blur.h"
 
 #include "engine/render/renderer.h"
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 #include "ui/dormant/keyed/gui_helper.h"
 
 namespace Pelagon {

@@ -1,10 +1,10 @@
 #include "ui/dormant/keyed/sample_panels.h"
 
 #include "engine/host/host.h"
+#include "framework/assets/json_serializer_api.h"
 #include "framework/dormant/effects/auto_inject.h"
 #include "framework/dormant/helpers/common_helper.h"
-#include "framework/json_serializer_api.h"
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 #include "framework/method_extension.h"
 
 namespace Pelagon::MirtFramework {

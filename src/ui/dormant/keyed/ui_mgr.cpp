@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/dormant/helpers/common_util.h"
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 #include "ui/dormant/keyed/gui_helper.h"
 #include "ui/dormant/keyed/sample_panels.h"
 

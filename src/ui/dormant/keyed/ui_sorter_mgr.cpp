@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 #include "ui/dormant/keyed/ui_base.h"
 
 namespace Pelagon::MirtFramework {
@@ -47,7 +47,8 @@ void UISorterMgr::AddPanel(Ref<UIBase> ui) {
 void UISorterMgr::RemovePanel(Ref<UIBase> ui) {
   if (!ui) return LogWarning("UISortMgr中待移除的ui不能为空！");
   const auto found = Find(ui);
-  if (found == uiSortList.end()) return LogWarning(fmt::format("UISortMgr中不包含 {0},移除UI面板失败！", ui->Name));
+  if (found == uiSortList.end())
+    return LogWarning(fmt::format("UISortMgr中不包含 {0},移除UI面板失败！", ui->Name));
   uiSortList.erase(found);
   ReSortPanels();
 }
@@ -63,7 +64,7 @@ void UISorterMgr::MovePanelToTop(Ref<UIBase> ui) {
 
 void UISorterMgr::ReSortPanels() {
   std::erase_if(uiSortList, [](const UISorter& sorter) { return !sorter.ui; });
-  for (int index = 0; UISorter& sorter : uiSortList) sorter.index = index++;
+  for (int index = 0; UISorter & sorter : uiSortList) sorter.index = index++;
   std::ranges::sort(uiSortList, {}, [](const UISorter& sorter) {
     return std::tuple(sorter.ui->uiDepthLayer, sorter.moveTop, sorter.index);
   });

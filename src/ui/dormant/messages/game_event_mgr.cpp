@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/service.h"
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 
 namespace Pelagon::MirtFramework {
 namespace {

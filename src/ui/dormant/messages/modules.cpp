@@ -35,7 +35,9 @@ void ModuleBase::UnRegisterEvent(const std::string& cmd) {
 }
 
 bool ModuleBase::HandleMessageImpl(const GameEvent& evt) { return msgHanderDic && msgHanderDic->Run(evt); }
-bool ModuleBase::IsHandlerImpl(const GameEvent& evt) const { return msgHanderDic && msgHanderDic->Knows(evt); }
+bool ModuleBase::IsHandlerImpl(const GameEvent& evt) const {
+  return msgHanderDic && msgHanderDic->Knows(evt);
+}
 
 void LoginModule::Login() {
   GameEventMgr::GetInstance().DispatchEvent("OpenUIWithReturn", EventType::UIMsg, {std::string("UILogin")});

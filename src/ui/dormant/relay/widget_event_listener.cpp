@@ -23,7 +23,8 @@ void WidgetEventListener::OnPointerUp(UiEvent& event) {
 }
 
 template <class T>
-void OtherEventListenner::Follow(Signal<T>& source, const char* notice, Signal<const std::string&, T>& action) {
+void OtherEventListenner::Follow(Signal<T>& source, const char* notice,
+                                 Signal<const std::string&, T>& action) {
   source.Add(this, [this, notice, &action](T value) {
     onEvent.Raise(notice);
     action.Raise(std::string(Object()->Name()), value);

@@ -22,9 +22,9 @@ struct Join {
 template <class Visit>
 void EachLink(WidgetEventListener& listener, PanelSignals& panel, Keep skipped, Visit visit) {
   using S = WidgetSignals;
-  for (auto signal : {&S::onClick, &S::onDown, &S::onUp, &S::onEnter, &S::onExit, &S::onDrop, &S::onScroll,
-                      &S::onSelect, &S::onDeSelect, &S::onMove, &S::onSubmit, &S::onCancel,
-                      &S::onUpdateSelected, &S::onEvent}) {
+  for (auto signal :
+       {&S::onClick, &S::onDown, &S::onUp, &S::onEnter, &S::onExit, &S::onDrop, &S::onScroll, &S::onSelect,
+        &S::onDeSelect, &S::onMove, &S::onSubmit, &S::onCancel, &S::onUpdateSelected, &S::onEvent}) {
     visit(listener.*signal, panel.*signal);
   }
   for (auto signal : {&S::onBeginDrag, &S::onDrag, &S::onEndDrag}) visit(listener.*signal, panel.*signal);

@@ -1,4 +1,4 @@
-#include "framework/string_encryption.h"
+#include "framework/ciphers/string_encryption.h"
 
 #include <iconv.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "framework/cipher.h"
+#include "framework/ciphers/cipher.h"
 
 namespace Pelagon::StringEncryption {
 namespace {

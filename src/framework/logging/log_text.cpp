@@ -1,4 +1,4 @@
-#include "framework/log_text.h"
+#include "framework/logging/log_text.h"
 
 #include <fmt/core.h>
 

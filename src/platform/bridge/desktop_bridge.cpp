@@ -1,10 +1,10 @@
-#include "platform/desktop_bridge.h"
+#include "platform/bridge/desktop_bridge.h"
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/engine.h"
 #include "engine/io/json.h"
-#include "platform/android_platform_wrapper.h"
+#include "platform/bridge/android_platform_wrapper.h"
 
 namespace Pelagon {
 namespace {
@@ -18,7 +18,8 @@ class DesktopBridge : public JavaObject {
  public:
   void Call(std::string_view method, const JavaArguments& arguments) override {
     if (method == "initZqSDK") return Answer("OnLoadRewardResult", "true");
-    if (method == "showZqRewardAd" || method == "showZqInterAd") return Answer(TextAt(arguments, 1), TextAt(arguments, 0));
+    if (method == "showZqRewardAd" || method == "showZqInterAd")
+      return Answer(TextAt(arguments, 1), TextAt(arguments, 0));
     if (method == "GameQuit") return Engine::Current().RequestQuit();
     if (method == "TAEventPropertie") return Record(TextAt(arguments, 0), ParseJson(TextAt(arguments, 1)));
     if (method == "ZqAdjustEvent") {
@@ -62,7 +63,8 @@ class DesktopRuntime : public JavaRuntime {
   std::shared_ptr<JavaObject> Activity() override { return nullptr; }
 
   std::shared_ptr<JavaObject> New(std::string_view className) override {
-    if (className != AndroidPlatformWrapper::kBridgeClass) throw JavaError("no class " + std::string(className));
+    if (className != AndroidPlatformWrapper::kBridgeClass)
+      throw JavaError("no class " + std::string(className));
     return std::make_shared<DesktopBridge>();
   }
 };

@@ -1,11 +1,11 @@
-#include "platform/android_platform_wrapper.h"
+#include "platform/bridge/android_platform_wrapper.h"
 
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/scene/scene.h"
-#include "platform/desktop_bridge.h"
+#include "platform/bridge/desktop_bridge.h"
 #include "platform/iaa_mgr.h"
 
 namespace Pelagon {

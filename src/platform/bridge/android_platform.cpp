@@ -1,8 +1,8 @@
-#include "platform/android_platform.h"
+#include "platform/bridge/android_platform.h"
 
 #include "engine/core/log.h"
-#include "framework/json_serializer_api.h"
-#include "platform/android_platform_wrapper.h"
+#include "framework/assets/json_serializer_api.h"
+#include "platform/bridge/android_platform_wrapper.h"
 
 namespace Pelagon {
 namespace {
@@ -24,9 +24,13 @@ bool AndroidPlatform::isInterLoaded() { return Forward("isInterLoaded")->isInter
 bool AndroidPlatform::isRewardLoaded() { return Forward("isRewardLoaded")->isRewardLoaded(); }
 void AndroidPlatform::showInterAd() { Forward("showInterAd")->showInterAd(); }
 
-void AndroidPlatform::showInterAd(const AdCallback& actionCallBack) { Forward("showInterAd Action")->showInterAd(actionCallBack); }
+void AndroidPlatform::showInterAd(const AdCallback& actionCallBack) {
+  Forward("showInterAd Action")->showInterAd(actionCallBack);
+}
 
-void AndroidPlatform::showRewardedVideo(const std::string& tag) { Forward("showRewardedVideo")->showRewardedVideo(tag); }
+void AndroidPlatform::showRewardedVideo(const std::string& tag) {
+  Forward("showRewardedVideo")->showRewardedVideo(tag);
+}
 
 void AndroidPlatform::showRewardedVideo(const std::string& tag, const AdCallback& actionCallBack) {
   Forward("showRewardedVideo Action")->showRewardedVideo(tag, actionCallBack);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/debug_util.h"
+#include "framework/logging/debug_util.h"
 
 namespace Pelagon {
 

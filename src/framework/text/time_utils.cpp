@@ -1,4 +1,4 @@
-#include "framework/time_utils.h"
+#include "framework/text/time_utils.h"
 
 #include <fmt/core.h>
 

@@ -1,10 +1,10 @@
-#include "framework/my_debug.h"
+#include "framework/logging/my_debug.h"
 
 #include <map>
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
-#include "framework/log_text.h"
+#include "framework/logging/log_text.h"
 
 namespace Pelagon {
 namespace {

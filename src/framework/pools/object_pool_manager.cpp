@@ -1,4 +1,4 @@
-#include "framework/object_pool_manager.h"
+#include "framework/pools/object_pool_manager.h"
 
 namespace Pelagon {
 

@@ -1,7 +1,7 @@
-#include "platform/platform_factory.h"
+#include "platform/bridge/platform_factory.h"
 
 #include "engine/core/service.h"
-#include "platform/android_platform.h"
+#include "platform/bridge/android_platform.h"
 
 namespace Pelagon {
 

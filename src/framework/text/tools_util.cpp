@@ -1,4 +1,4 @@
-#include "framework/tools_util.h"
+#include "framework/text/tools_util.h"
 
 #include <utf8cpp/utf8.h>
 

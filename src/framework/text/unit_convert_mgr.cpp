@@ -1,11 +1,11 @@
-#include "framework/unit_convert_mgr.h"
+#include "framework/text/unit_convert_mgr.h"
 
 #include <cmath>
 #include <limits>
 
 #include "engine/core/log.h"
-#include "framework/json_serializer_api.h"
-#include "framework/number_text.h"
+#include "framework/assets/json_serializer_api.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon {
 namespace {

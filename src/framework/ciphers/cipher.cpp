@@ -1,4 +1,4 @@
-#include "framework/cipher.h"
+#include "framework/ciphers/cipher.h"
 
 #include <fmt/format.h>
 #include <mbedtls/base64.h>

@@ -2,7 +2,7 @@
 
 #include "engine/host/java_link.h"
 #include "engine/scene/component.h"
-#include "platform/platform_factory.h"
+#include "platform/bridge/platform_factory.h"
 
 namespace Pelagon {
 

@@ -1,9 +1,9 @@
-#include "framework/asset_helper.h"
+#include "framework/assets/asset_helper.h"
 
 #include "engine/animation/skeleton.h"
 #include "engine/render/sprite.h"
-#include "framework/asset_loader.h"
-#include "framework/log_utility.h"
+#include "framework/assets/asset_loader.h"
+#include "framework/logging/log_utility.h"
 
 namespace Pelagon::AssetHelper {
 namespace {

@@ -1,10 +1,10 @@
-#include "framework/resource_manager.h"
+#include "framework/pools/resource_manager.h"
 
 #include <cctype>
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
-#include "framework/asset_loader.h"
+#include "framework/assets/asset_loader.h"
 
 namespace Pelagon {
 namespace {

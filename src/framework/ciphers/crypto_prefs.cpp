@@ -1,10 +1,10 @@
-#include "framework/crypto_prefs.h"
+#include "framework/ciphers/crypto_prefs.h"
 
 #include <fmt/core.h>
 
 #include "engine/io/save_store.h"
-#include "framework/cipher.h"
-#include "framework/number_text.h"
+#include "framework/ciphers/cipher.h"
+#include "framework/text/number_text.h"
 
 namespace Pelagon::CryptoPrefs {
 namespace {

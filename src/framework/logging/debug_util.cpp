@@ -1,4 +1,4 @@
-#include "framework/debug_util.h"
+#include "framework/logging/debug_util.h"
 
 #include <dlfcn.h>
 #include <fmt/core.h>
@@ -8,8 +8,8 @@
 
 #include "engine/core/service.h"
 #include "engine/host/host.h"
-#include "framework/log_text.h"
-#include "framework/log_writer.h"
+#include "framework/logging/log_text.h"
+#include "framework/logging/log_writer.h"
 #include "framework/type_name.h"
 
 namespace Pelagon::DebugUtil {

@@ -1,4 +1,4 @@
-#include "framework/log_utility.h"
+#include "framework/logging/log_utility.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/scene/scene_object.h"
-#include "framework/log_text.h"
+#include "framework/logging/log_text.h"
 
 namespace Pelagon::LogUtility {
 namespace {

@@ -1,9 +1,9 @@
-#include "framework/json_serializer_api.h"
+#include "framework/assets/json_serializer_api.h"
 
 #include "engine/io/content.h"
 #include "engine/io/json.h"
-#include "framework/asset_loader.h"
-#include "framework/string_encryption.h"
+#include "framework/assets/asset_loader.h"
+#include "framework/ciphers/string_encryption.h"
 
 namespace Pelagon::JsonSerializerAPI {
 

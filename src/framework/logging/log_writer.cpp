@@ -1,4 +1,4 @@
-#include "framework/log_writer.h"
+#include "framework/logging/log_writer.h"
 
 #include <fmt/core.h>
 

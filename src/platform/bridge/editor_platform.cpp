@@ -1,8 +1,8 @@
-#include "platform/editor_platform.h"
+#include "platform/bridge/editor_platform.h"
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "framework/json_serializer_api.h"
+#include "framework/assets/json_serializer_api.h"
 
 namespace Pelagon {
 

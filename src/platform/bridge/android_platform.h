@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform_factory.h"
+#include "platform/bridge/platform_factory.h"
 
 namespace Pelagon {
 
