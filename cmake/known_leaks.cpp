@@ -1,6 +1,6 @@
 // Libraries that keep memory until the process ends, which LeakSanitizer can't tell from a leak.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libjvm.so\nleak:libzip.so\n";
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:libjvm.so\nleak:libzip.so\n";
 }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
