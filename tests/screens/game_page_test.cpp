@@ -1,4 +1,5 @@
 #include "framework/event_dispatcher.h"
+#include "gameplay/models/fx_model.h"
 #include "support/quiet_sea_test.h"
 #include "ui/panels/ui_controller.h"
 
@@ -151,6 +152,9 @@ TEST_F(GamePageTest, TheRatePromptCountsARefusalAndRemembersARating) {
     GrowTo(Fish().lv + 1);
     game.Until("UICommentWindow/confirmBtn", 1);
     EXPECT_EQ(Time::Scale(), 0);
+    game.Wait(1);
+    EXPECT_TRUE(UIController::Instance()->FxRoot()->GetComponentsInChildren<UIAttackSpineFxModel>().empty())
+        << "the last bite is frozen over the prompt";
     game.Tap(std::string("UICommentWindow/") + button);
     EXPECT_EQ(Record().showCommentTimes, times);
     EXPECT_EQ(Time::Scale(), 1);
