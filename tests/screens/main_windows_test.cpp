@@ -139,6 +139,18 @@ TEST_F(MainWindowsTest, TheMultiplierCostsItsDiamondsOrNothing) {
   }
 }
 
+TEST_F(MainWindowsTest, ASecondTapOnTheClosingOfferBuysNoSecondMultiplier) {
+  SetSettings(R"({"mulDiamondCost": "10"})");
+  LaunchAtHome([](Player& player) { player.diamond = Long2(30); });
+  TapWhenReady("doubleBtn");
+  game.Wait(0.48);
+  game.Tap("diamondBtn");
+  // The last pop-in ends while the window slides away, and takes the blocker down.
+  game.Wait(0.05);
+  game.Tap("diamondBtn");
+  EXPECT_EQ(Diamonds(), 20);
+}
+
 TEST_F(MainWindowsTest, OfflineIncomeIsCreditedWhenItsCoinsLand) {
   SetSettings(R"({"offlineAdMul": 3, "offlineCoe": 0.5, "baseSecond": 9999})");
   LaunchWith(3, {3});

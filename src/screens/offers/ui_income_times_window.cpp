@@ -55,6 +55,8 @@ void UIIncomeTimesWindow::InitWindow(const std::any&) {
 
 void UIIncomeTimesWindow::OnDiamondBtnClick() {
   PlayerMgr& player = PlayerMgr::Instance();
+  // The end of the pop-ins takes the blocker down, also when the window is already sliding away.
+  if (player.GetMulIncomeRestTime() > 0) return;
   if (!player.IsEnoughCoin(CoinType::diamond, _diamondCostValue)) {
     TipsCtrl::Instance()->ShowTips(kNotEnoughDiamondsText);
     LogUtility::LogError("钻石不够");
