@@ -182,14 +182,14 @@ TEST_F(Widgets, AHeaderSticksWhileItsListIsPastIt) {
 
 TEST_F(Widgets, TextSpacingCountsBlanksAndStartsOverOnEachLine) {
   const Ref<SceneObject> object =
-      MakeUi(R"({"rect": {"size": [900, 300]}, "components": {"MyText": {"text": "a語 c\nde"}}})");
+      MakeUi(R"({"rect": {"size": [900, 300]}, "components": {"MyText": {"text": "a語 c\nd\u00a0e"}}})");
   const auto before = object->GetComponent<MyText>()->Glyphs().glyphs;
   object->AddComponent(ComponentTypes::Find("MyTextSpacing"));
   const auto after = object->GetComponent<MyText>()->Glyphs().glyphs;
   std::vector<long> shifts;
   for (std::size_t i = 0; i < after.size(); ++i)
     shifts.push_back(std::lround(after[i].quad.x - before[i].quad.x));
-  EXPECT_THAT(shifts, testing::ElementsAre(0, 1, 3, 0, 1));
+  EXPECT_THAT(shifts, testing::ElementsAre(0, 1, 3, 0, 2));
 }
 
 TEST_F(Widgets, ASpriteAnimationPlaysOnceOrLoopsEitherWay) {
