@@ -89,7 +89,7 @@ void CheckFitsPage(double width, double height) {
   }
 }
 
-void WriteAtlas(const std::string& group, const std::vector<Sprite>& sprites, Output& output) {
+void WriteAtlas(const std::string& group, const std::vector<Sprite>& sprites, Output& output, int perPage) {
   Json pages = Json::array(), entries = Json::object();
   const auto addSprite = [&](const Sprite& sprite, int x, int y) {
     entries[sprite.path] = {{"page", pages.size()},
@@ -105,6 +105,18 @@ void WriteAtlas(const std::string& group, const std::vector<Sprite>& sprites, Ou
   };
 
   Cells waiting;
+  const auto packWaiting = [&] {
+    while (!waiting.empty()) {
+      const Cells cells = PackPage(waiting);
+      const Area extent = Extent(cells);
+      Image page(extent.width, extent.height);
+      for (const stbrp_rect& cell : cells) {
+        Paint(page, cell, sprites[cell.id].image);
+        addSprite(sprites[cell.id], cell.x * kGrid + kGutter, cell.y * kGrid + kGutter);
+      }
+      endPage(page, false);
+    }
+  };
   for (int i = 0; i < std::ssize(sprites); ++i) {
     const Sprite& sprite = sprites[i];
     Blaming(sprite.path, [&] { CheckFitsPage(sprite.image.width, sprite.image.height); });
@@ -114,17 +126,9 @@ void WriteAtlas(const std::string& group, const std::vector<Sprite>& sprites, Ou
     } else {
       waiting.push_back({i, CellsFor(sprite.image.width), CellsFor(sprite.image.height), 0, 0, 0});
     }
+    if (std::ssize(waiting) == perPage) packWaiting();
   }
-  while (!waiting.empty()) {
-    const Cells cells = PackPage(waiting);
-    const Area extent = Extent(cells);
-    Image page(extent.width, extent.height);
-    for (const stbrp_rect& cell : cells) {
-      Paint(page, cell, sprites[cell.id].image);
-      addSprite(sprites[cell.id], cell.x * kGrid + kGutter, cell.y * kGrid + kGutter);
-    }
-    endPage(page, false);
-  }
+  packWaiting();
   output.Write(SharePath(group), Json{{"pages", pages}, {"sprites", entries}}.dump());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -22,7 +24,9 @@ struct Sprite {
 void CheckFitsPage(double width, double height);
 
 // Packs the sprites into pages, and writes those and the group's share of the sprite index.
-void WriteAtlas(const std::string& group, const std::vector<Sprite>& sprites, Output& output);
+// Where a screen shows a few neighbours out of many, `perPage` keeps it from loading them all.
+void WriteAtlas(const std::string& group, const std::vector<Sprite>& sprites, Output& output,
+                int perPage = INT_MAX);
 
 // Joins the shares of these groups, already written to `folder`, into "sprites.json".
 Job SpriteIndexJob(const Path& folder, const std::vector<std::string>& groups);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240";
 constexpr int kFlagWidth = 96, kFlagHeight = 72;
+constexpr int kFlagsPerPage = 25;
 constexpr int kIconSize = 256;
 
 Sprite DrawSprite(const Path& file, std::string path) {
@@ -62,7 +63,7 @@ Job FlagsJob(const Path& list, const std::string& group) {
             const std::vector<std::string> codes = ReadJson(list);
             std::vector<Sprite> sprites(codes.size());
             ParallelFor(codes.size(), [&](size_t i) { sprites[i] = LoadFlag(codes[i], i); });
-            WriteAtlas(group, sprites, output);
+            WriteAtlas(group, sprites, output, kFlagsPerPage);
           }};
 }
 

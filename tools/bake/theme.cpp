@@ -100,7 +100,8 @@ void BakeTheme(const Path& source, const std::string& theme, const std::vector<P
     pictures.push_back(std::move(creature.picture));
     for (Creature::Layer& layer : creature.layers) layers.push_back(std::move(layer.sprite));
   }
-  WriteAtlas(PictureGroup(theme), pictures, output);
+  constexpr int kPicturesPerPage = 4;
+  WriteAtlas(PictureGroup(theme), pictures, output, kPicturesPerPage);
   WriteAtlas(LayerGroup(theme), layers, output);
 }
 

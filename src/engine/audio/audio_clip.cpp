@@ -34,7 +34,8 @@ Asset<AudioClip> AudioClip::Load(const std::string& path) {
 std::string AudioClip::Name() const { return Path().substr(Path().rfind('/') + 1); }
 
 float AudioClip::Length() const {
-  return static_cast<float>(_samples.size() / _channels) / static_cast<float>(_sampleRate);
+  return static_cast<float>(_samples.size()) / static_cast<float>(_channels) /
+         static_cast<float>(_sampleRate);
 }
 
 }  // namespace Pelagon

@@ -52,6 +52,7 @@ struct DesktopHost::Devices {
 };
 
 DesktopHost::DesktopHost(Options options) : _options(std::move(options)) {
+  PrepareHeap();
   if (_options.contentFolder.empty()) _options.contentFolder = FindContentFolder();
   if (_options.dataFolder.empty()) _options.dataFolder = DefaultDataFolder();
   _files.CreateFolders(_options.dataFolder);

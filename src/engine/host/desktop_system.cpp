@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,6 +31,20 @@ std::string DefaultDataFolder() {
   const char* home = std::getenv("HOME");
   if (!home || !home[0]) throw std::runtime_error("nowhere to save: neither XDG_DATA_HOME nor HOME is set");
   return std::string(home) + "/.local/share/pelagon";
+}
+
+void PrepareHeap() {
+  constexpr int kLargestBlock = 32 << 20;
+  constexpr int kReserve = 160 << 20;  // address space only, until it is used
+  mallopt(M_MMAP_THRESHOLD, kLargestBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kReserve);
+  mallopt(M_TOP_PAD, kReserve);
+
+  // A block that the heap must grow for makes it take the reserve.
+  char* start = static_cast<char*>(sbrk(0));
+  void* volatile block = std::malloc(kLargestBlock / 2);
+  std::free(block);
+  madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
 }
 
 std::string FindContentFolder() {

@@ -7,6 +7,10 @@
 // What the desktop host asks of Linux itself. Failures throw std::runtime_error.
 namespace Pelagon {
 
+// Start-up is mostly page faults, from atlases and music passing through fresh memory. This has the heap
+// reuse large blocks and ask for large pages.
+void PrepareHeap();
+
 // $XDG_DATA_HOME/pelagon, or ~/.local/share/pelagon.
 std::string DefaultDataFolder();
 // "content" beside the program, or ../share/pelagon from there.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A new player's first seconds in a real window, and the two ways in which the program refuses to start.
+# Some seconds of a game in a real window, and the two ways in which the program refuses to start.
 source "$(dirname "$0")/common.sh"
 
 refuses() {
@@ -9,6 +9,8 @@ refuses() {
 
 refuses env -u DISPLAY "$game"
 
+# A blind sweep meets big fish too, so this one has health to spare.
+echo '{"Player": {"currentStage": 1, "lastGameEnd": false, "lastGameRestHealth": 999}}' >"$data/player.esl"
 start_display
 "$game" &
 pid=$!
