@@ -1,6 +1,6 @@
 #include "engine/io/json.h"
 #include "gameplay/record/player.h"
-#include "playtest/bot.h"
+#include "short_music.h"
 
 // Whatever the save file holds, the game starts and can be played.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     return 0;
   }
   Driver game(PELAGON_CONTENT_DIR);
+  ShortenMusic(game);
   game.Device().Files().Write(game.Device().DataFolder() + "/player.esl", {data, size});
   game.Launch();
   for (const char* button : {"buyBtn", "playBtn"}) game.TryTap(button);

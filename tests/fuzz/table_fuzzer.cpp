@@ -1,5 +1,5 @@
 #include "engine/io/json.h"
-#include "playtest/bot.h"
+#include "short_music.h"
 
 // The first line names a content file and the rest replaces it. The game may refuse to start, or report a
 // fault, but never crashes or hangs.
@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     return 0;
   }
   Driver game(PELAGON_CONTENT_DIR);
+  ShortenMusic(game);
   game.Device().content[std::string(input.substr(0, lineEnd))] = input.substr(lineEnd + 1);
   try {
     game.Launch();
