@@ -44,7 +44,7 @@ Json PlayfieldModel(const Creature& creature, const std::string& skeleton, const
   Json& overrides = model["overrides"];
   overrides["skeleton"]["scale"] = Rounded(scale * kUnitsPerWorldUnit);
   overrides["skeleton"]["components"]["SkeletonSprite"]["skeleton"] = skeleton;
-  overrides["labels"] = {{"position", above(kLabelRise)}, {"scale", Rounded(labelScale)}};
+  overrides["labels"]["position"] = above(kLabelRise);
   overrides["bloodPos"]["position"] = above(kBloodRise);
   return model;
 }
