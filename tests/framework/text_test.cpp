@@ -128,7 +128,8 @@ TEST_F(FrameworkTextTest, DurationsAndNamesFitTheirLabels) {
 TEST_F(FrameworkTextTest, LoggersFilterAndLabelTheirLines) {
   LogUtility::LogFormat("{1}{0}", 1, "n");
   LogUtility::LogFormat("{3}", 1);
-  EXPECT_EQ(log.Count(">n1<") + log.Count("[LogUtility]---error->"), 2);
+  EXPECT_EQ(log.Count(">n1<"), 1);
+  EXPECT_EQ(log.Count("[LogUtility]---error->"), 1);
   LogUtility::logLevel() = LogUtility::LogLevel::Warning;
   LogUtility::LogInfo("hidden");
   LogUtility::LogError("shown");

@@ -258,6 +258,7 @@ TEST_F(GameCoreTest, InjectsByName) {
   EXPECT_EQ(form.root, tree);
   EXPECT_EQ(form.label->Object(), tree->Find("plain/label"));
   EXPECT_FALSE(form.lacking);
+  EXPECT_EQ(form.count, 3);
   EXPECT_EQ(form.twice, tree->Find("last"));
   EXPECT_EQ(log.Count("自动注入只能标记一次"), 1);
 }
