@@ -7,6 +7,7 @@ namespace Pelagon {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
@@ -58,7 +59,7 @@ TEST_F(Ftp, OperationsActInTheCurrentFolder) {
   EXPECT_TRUE(ftp.Rename("old", "New.txt"));
   EXPECT_THAT(ftp.GetFileList(), ElementsAre("New.txt", "reef"));
   EXPECT_THAT(ftp.GetFileDetails(), ElementsAre(HasSubstr(" 5 "), testing::StartsWith("d")));
-  EXPECT_THAT(ftp.GetDirectorys("reef"), ElementsAre(testing::EndsWith("DIR cave")));
+  EXPECT_THAT(ftp.GetDirectorys("reef"), ElementsAre(EndsWith(" DIR cave"), EndsWith(" other")));
   EXPECT_TRUE(ftp.CheckFileExist(" new.TXT "));
   EXPECT_FALSE(ftp.CheckFileExist("new"));
   EXPECT_FALSE(ftp.CheckFileExist(" "));
@@ -67,6 +68,19 @@ TEST_F(Ftp, OperationsActInTheCurrentFolder) {
   EXPECT_TRUE(ftp.DeleteDirectory("reef/other"));
   EXPECT_FALSE(files.Exists(served + "/deep sea/New.txt"));
   EXPECT_FALSE(files.Exists(served + "/deep sea/reef/other"));
+}
+
+TEST_F(Ftp, FoldersAreKnownByTheirEntryNotByTheirName) {
+  files.CreateFolders(served + "/reef/DIR cave");
+  files.CreateFolders(served + "/reef/kelp");
+  files.Write(served + "/reef/DIR notes", "a file");
+  const Peer windows("ftp-dos", served);
+  for (const auto& [style, port] : {std::pair{"Unix", server.port}, {"DOS", windows.port}}) {
+    SCOPED_TRACE(style);
+    const FTPUtil reef("127.0.0.1", "diver", "p@ss:word", port);
+    EXPECT_THAT(reef.GetDirectorys("reef"), ElementsAre(EndsWith(" DIR cave"), EndsWith(" kelp")));
+    EXPECT_THAT(reef.GetDirectorys(), ElementsAre(EndsWith(" reef")));
+  }
 }
 
 TEST_F(Ftp, FailuresReachTheCallerWithoutThePassword) {

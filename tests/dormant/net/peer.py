@@ -1,4 +1,6 @@
-"""A server on loopback for the tests: peer.py http|https|ftp|ftps FOLDER.
+"""A server on loopback for the tests: peer.py http|https|ftp|ftps|ftp-dos FOLDER.
+
+ftp-dos lists folders as servers on Windows do.
 
 It prints its port, serves FOLDER, and ends when its standard input does.
 """
@@ -7,8 +9,10 @@ import http.server
 import logging
 import os
 import ssl
+import stat
 import sys
 import threading
+import time
 
 
 def self_signed(folder):
@@ -51,11 +55,20 @@ def web_server(folder, secure):
     return server
 
 
-def ftp_server(folder, secure):
-    from pyftpdlib import authorizers, handlers, servers
+def ftp_server(folder, secure, style):
+    from pyftpdlib import authorizers, filesystems, handlers, servers
+
+    class DosListing(filesystems.AbstractedFS):
+        def format_list(self, basedir, listing, ignore_err=True):
+            for name in listing:
+                status = self.stat(os.path.join(basedir, name))
+                when = time.strftime("%m-%d-%y  %I:%M%p", time.localtime(status.st_mtime))
+                size = "<DIR>         " if stat.S_ISDIR(status.st_mode) else "%14d" % status.st_size
+                yield ("%s       %s %s\r\n" % (when, size, name)).encode("utf8")
 
     class Handler(handlers.TLS_FTPHandler if secure else handlers.FTPHandler):
         authorizer = authorizers.DummyAuthorizer()
+        abstracted_fs = DosListing if style == "dos" else filesystems.AbstractedFS
         auth_failed_timeout = 0.001
         certfile = self_signed(folder) if secure else None
 
@@ -72,7 +85,9 @@ def ftp_server(folder, secure):
 
 if __name__ == "__main__":
     kind, root = sys.argv[1:]
-    peer = (ftp_server if kind.startswith("ftp") else web_server)(root, kind.endswith("s"))
+    scheme, _, style = kind.partition("-")
+    secure = scheme.endswith("s")
+    peer = ftp_server(root, secure, style) if scheme.startswith("ftp") else web_server(root, secure)
     print(peer.socket.getsockname()[1], flush=True)
     threading.Thread(target=peer.serve_forever, daemon=True).start()
     sys.stdin.read()

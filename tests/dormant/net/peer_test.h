@@ -14,7 +14,8 @@
 
 namespace Pelagon {
 
-// peer.py in a process of its own. Debian's Python is named in full, because it has the FTP server.
+// peer.py in a process of its own, of a kind such as "ftp" or "ftp-dos". Debian's Python is named in full,
+// because it has the FTP server.
 class Peer {
  public:
   Peer(std::string kind, std::string folder) {
@@ -34,7 +35,7 @@ class Peer {
 
     for (char digit = 0; read(_line, &digit, 1) == 1 && digit != '\n';) port = port * 10 + (digit - '0');
     if (port == 0) throw std::runtime_error("the " + kind + " peer didn't start");
-    address = kind + "://127.0.0.1:" + std::to_string(port);
+    address = kind.substr(0, kind.find('-')) + "://127.0.0.1:" + std::to_string(port);
   }
   Peer(const Peer&) = delete;
   ~Peer() {

@@ -35,6 +35,17 @@ const std::string& FileName(const std::string& name) {
   return name;
 }
 
+// "drwxr-xr-x 2 owner group 4096 Mar 02 10:00 name" in a Unix-style listing, and
+// "03-02-26  10:00AM       <DIR>          name" in a DOS-style one. Only the mode or the third field
+// counts, since a name or an owner may hold "DIR" too.
+bool DescribesAFolder(const std::string& line) {
+  std::istringstream fields(line);
+  std::string mode, second, third;
+  fields >> mode >> second >> third;
+  if (third == "<DIR>") return true;
+  return mode.size() >= 10 && mode[0] == 'd' && mode.find_first_not_of("-rwxsStTlL", 1) >= 10;
+}
+
 std::ifstream OpenLocal(const std::string& path) {
   if (!std::filesystem::is_regular_file(path)) {
     throw FtpError("本地文件不存在,文件路径:" + (std::filesystem::current_path() / path).string());
@@ -188,7 +199,7 @@ std::vector<std::string> FTPUtil::GetFileDetails() const { return Request(*this)
 std::vector<std::string> FTPUtil::GetDirectorys(const std::string& dirName) const {
   const std::string bare = Trimmed(dirName, "/");
   std::vector<std::string> lines = Request(*this, bare.empty() ? "" : bare + "/").Lines();
-  std::erase_if(lines, [](const std::string& line) { return line.find("DIR") == std::string::npos; });
+  std::erase_if(lines, [](const std::string& line) { return !DescribesAFolder(line); });
   return lines;
 }
 

@@ -53,7 +53,7 @@ class FTPUtil {
 
   std::vector<std::string> GetFileList() const;
   std::vector<std::string> GetFileDetails() const;
-  // The lines that hold "DIR", as folders do in a DOS-style listing.
+  // The lines of the listing that describe folders, in a Unix-style or a DOS-style listing.
   std::vector<std::string> GetDirectorys(const std::string& dirName = "") const;
   std::int64_t GetFileSize(const std::string& fileName) const;
   std::string CurrentDirectory() const;
