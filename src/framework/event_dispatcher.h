@@ -76,4 +76,7 @@ class EventDispatcher : public Singleton<EventDispatcher> {
   std::map<EnumEventType, Handlers> _router;
 };
 
+// Raises an event without a payload.
+inline void Raise(EnumEventType event) { EventDispatcher::Instance().TriggerEvent(event); }
+
 }  // namespace Pelagon

@@ -27,8 +27,6 @@ namespace {
 // Analytics counts games of this many seconds and longer together.
 constexpr int kLongestTimeInterval = 11;
 
-void Raise(EnumEventType event) { EventDispatcher::Instance().TriggerEvent(event); }
-
 void ReportGame(const std::string& moment) {
   TAEventPropertiesCtrl::TAEventProperties("Play_AllMode", moment,
                                            std::to_string(PlayerMgr::Instance().TotalGameCount()));

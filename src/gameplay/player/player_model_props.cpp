@@ -13,8 +13,6 @@ namespace {
 
 using enum EnumEventType;
 
-void Raise(EnumEventType event) { EventDispatcher::Instance().TriggerEvent(event); }
-
 void Raise(EnumEventType event, Ref<PropDataBase> prop) {
   EventDispatcher::Instance().TriggerEvent(EventArgsOne<Ref<PropDataBase>>(event, prop));
 }

@@ -28,8 +28,6 @@ int PlayerRecordLanguage() {
   return player.IsLoaded() ? player.CurrentLanguage() : static_cast<int>(Language::English);
 }
 
-void PlayerMgr::Raise(EnumEventType event) { EventDispatcher::Instance().TriggerEvent(event); }
-
 void PlayerMgr::OnPlayerLanguageChanged(int languageType) {
   Edit().language = languageType;
   const bool hasColumn = languageType >= 0 && languageType <= static_cast<int>(Language::Spanish);

@@ -145,7 +145,6 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   Long2 GetOfflineIncome() const;
 
  private:
-  static void Raise(EnumEventType event);
   Player& Edit() { return _player.value(); }
   void ReadFile();
   void CreatePlayer();

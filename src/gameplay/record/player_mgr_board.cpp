@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/event_dispatcher.h"
 #include "gameplay/tables/character_level_mgr.h"
 #include "gameplay/tables/constant_mgr.h"
 #include "gameplay/tables/table.h"

@@ -22,8 +22,6 @@ enum Condition { kAlways, kFirstSkinsBought, kSkinsMerged };
 constexpr int kFirstBuyGuideId = 1;
 constexpr int kSecondBuyGuideId = 2;
 
-void Raise(EnumEventType event) { EventDispatcher::Instance().TriggerEvent(event); }
-
 int WantedCount(const HexGuideStepConfig& step) { return ParseInts(step.conditionValue).at(0); }
 
 bool HasBoughtFirstSkins(const HexGuideStepConfig& step) {
