@@ -7,6 +7,8 @@ namespace Pelagon {
 std::string FloatText(float value) { return fmt::format("{:.7G}", value == 0 ? 0.0f : value); }
 std::string DoubleText(double value) { return fmt::format("{:.15G}", value == 0 ? 0.0 : value); }
 
+std::string LevelLabel(int lv) { return "LV." + std::to_string(lv); }
+
 std::string_view BareNumber(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   text = text.substr(0, text.find_last_not_of(kBlanks) + 1);

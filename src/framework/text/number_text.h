@@ -11,6 +11,9 @@ namespace Pelagon {
 std::string FloatText(float value);
 std::string DoubleText(double value);
 
+// A level as its labels show it: "LV.3".
+std::string LevelLabel(int lv);
+
 // Without the blanks around it and a leading "+".
 std::string_view BareNumber(std::string_view text);
 

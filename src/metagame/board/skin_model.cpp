@@ -9,6 +9,7 @@
 #include "framework/assets/asset_loader.h"
 #include "framework/event_dispatcher.h"
 #include "framework/pools/resource_manager.h"
+#include "framework/text/number_text.h"
 #include "framework/text/unit_convert_mgr.h"
 #include "gameplay/record/player_mgr.h"
 #include "gameplay/tables/constant_mgr.h"
@@ -111,7 +112,7 @@ void SkinModel::LoadSprite(int lv, bool isPlayAnim) {
   const Ref<SceneObject> icon = _iconImg->Object();
   icon->SetActive(isSkin);
   _boxIconRect->SetActive(!isSkin);
-  _lvTxt->SetText("LV." + std::to_string(lv));
+  _lvTxt->SetText(LevelLabel(lv));
   _lvTxt->Object()->Parent()->SetActive(isSkin);
 
   if (!isSkin) {
@@ -193,7 +194,7 @@ void SkinModel::StillSkinBg() {
 void SkinModel::SetLvText(int lv) {
   Cell().lv = lv;
   _lvTxt->Object()->Parent()->SetActive(lv > 0);
-  _lvTxt->SetText("LV." + std::to_string(lv));
+  _lvTxt->SetText(LevelLabel(lv));
 }
 
 }  // namespace Pelagon

@@ -7,6 +7,7 @@
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
 #include "framework/logging/log_utility.h"
+#include "framework/text/number_text.h"
 #include "framework/text/time_utils.h"
 #include "framework/text/unit_convert_mgr.h"
 #include "framework/update_manager.h"
@@ -49,7 +50,6 @@ constexpr int kFishLayer = 3;
 constexpr float kLayoutUnitsPerWorldUnit = 100;
 
 std::string Amount(Long2 value) { return UnitConvertMgr::Instance().GetFloatValue(value, 0); }
-std::string LevelLabel(int lv) { return fmt::format("LV.{}", lv); }
 
 const CharacterLevelConfig* NextFishLevel() {
   return CharacterLevelMgr::Instance().GetLevelConfig(PlayerMgr::Instance().CurrentSkinLv() + 1);

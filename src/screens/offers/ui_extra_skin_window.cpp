@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
+#include "framework/text/number_text.h"
 #include "gameplay/tables/constant_mgr.h"
 #include "platform/audio_ctrl.h"
 #include "platform/iaa_mgr.h"
@@ -37,7 +38,7 @@ void UIExtraSkinWindow::InitWindow(const std::any& arg) {
   _hexSkin = HexSkinMgr::Instance().GetHexSkinByLv(lv);
   if (!_hexSkin) return;
   _skinImg->SetSprite(HexSkinMgr::Instance().LoadSprite(lv));
-  _skinLvText->SetText("LV." + std::to_string(lv));
+  _skinLvText->SetText(LevelLabel(lv));
 }
 
 void UIExtraSkinWindow::OnVideoBtnClick() {

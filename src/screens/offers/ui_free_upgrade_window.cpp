@@ -2,6 +2,7 @@
 
 #include "engine/widgets/image.h"
 #include "framework/event_dispatcher.h"
+#include "framework/text/number_text.h"
 #include "metagame/tables/hex_skin_mgr.h"
 #include "platform/iaa_mgr.h"
 #include "ui/animations/in_place_animations.h"
@@ -40,9 +41,9 @@ void UIFreeUpgradeWindow::InitWindow(const std::any& arg) {
   _buySkinLv = levels.x;
   _freeSkinLv = levels.y;
   _isOwed = true;
-  _buySkinLvTxt->SetText("LV." + std::to_string(_buySkinLv));
+  _buySkinLvTxt->SetText(LevelLabel(_buySkinLv));
   _buySkinImg->SetSprite(HexSkinMgr::Instance().LoadSprite(_buySkinLv));
-  _freeSkinLvTxt->SetText("LV." + std::to_string(_freeSkinLv));
+  _freeSkinLvTxt->SetText(LevelLabel(_freeSkinLv));
   _freeSkinImg->SetSprite(HexSkinMgr::Instance().LoadSprite(_freeSkinLv));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/game/popups/ui_game_target_window.h"
 
 #include "engine/widgets/image.h"
+#include "framework/text/number_text.h"
 #include "framework/update_manager.h"
 #include "gameplay/record/player_mgr.h"
 #include "gameplay/tables/character_level_mgr.h"
@@ -47,7 +48,7 @@ void UIGameTargetWindow::InitWindow(const std::any& arg) {
 
 void UIGameTargetWindow::ShowTargetFish() {
   const int target = GoalLevel(PlayerMgr::Instance().CurrentSkinLv());
-  _lvText->SetText("LV." + std::to_string(target));
+  _lvText->SetText(LevelLabel(target));
   _currentSkin->Object()->SetActive(false);
   if (const HexSkin* skin = HexSkinMgr::Instance().GetHexSkinByLv(target)) {
     ShowCreatureSkeleton(_currentSpineSkin, skin->lv);
