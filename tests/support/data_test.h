@@ -13,6 +13,7 @@
 #include "metagame/tables/hex_skin_made_mgr.h"
 #include "metagame/tables/hex_skin_mgr.h"
 #include "support/engine_test.h"
+#include "support/settings_overlay.h"
 #include "ui/language/language_ctrl.h"
 
 namespace Pelagon {
@@ -26,12 +27,7 @@ class DataTest : public EngineTest {
   }
 
   // Lays some settings, given as a JSON object, over the rest.
-  void SetSettings(std::string_view json) {
-    Value settings = ParseJson(host.ReadContent(std::string(Files::constantConfig) + ".json").value());
-    const Value changes = ParseJson(json);
-    for (const std::string& name : changes.Keys()) settings.Set(name, *changes.Find(name));
-    SetTable(Files::constantConfig, WriteJson(settings));
-  }
+  void SetSettings(std::string_view json) { OverlaySettings(host, json); }
 
   static void LoadTables() { GameLauncher::InitTables(); }
 

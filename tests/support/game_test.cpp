@@ -2,19 +2,10 @@
 
 #include <sstream>
 
-#include "framework/asset_paths.h"
 #include "playtest/script.h"
+#include "support/settings_overlay.h"
 
 namespace Pelagon {
-namespace {
-
-std::string Overlaid(Value record, std::string_view json) {
-  const Value changes = ParseJson(json);
-  for (std::size_t i = 0; i < changes.Size(); ++i) record.Set(changes.Keys()[i], changes.At(i));
-  return WriteJson(record);
-}
-
-}  // namespace
 
 GameTest::~GameTest() {
   game.Kill();
@@ -34,10 +25,7 @@ void GameTest::StartGame() {
   ASSERT_TRUE(game.WaitFor([] { return !Sight::Find("UIGameTargetWindow"); }, 3));
 }
 
-void GameTest::SetSettings(std::string_view json) {
-  const std::string file = std::string(Files::constantConfig) + ".json";
-  game.Device().content[file] = Overlaid(ParseJson(game.Device().ReadContent(file).value()), json);
-}
+void GameTest::SetSettings(std::string_view json) { OverlaySettings(game.Device(), json); }
 
 void GameTest::SetColumns(const std::string& table, std::string_view json, std::optional<std::size_t> row) {
   const std::string file = "JsonData/" + table + ".json";
