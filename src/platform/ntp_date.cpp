@@ -11,7 +11,8 @@ double Uptime() { return Engine::Current().RealSecondsSinceStart(); }
 
 }  // namespace
 
-NTPDate::NTPDate() : ntpDate(CurrentHost().UtcNow()) {}
+// The device's time already holds the seconds since the start, so they count from now on.
+NTPDate::NTPDate() : ntpDate(CurrentHost().UtcNow()), updateTime(Uptime()) {}
 NTPDate::~NTPDate() = default;
 
 DateTime NTPDate::Date() {

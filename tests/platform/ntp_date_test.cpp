@@ -82,6 +82,15 @@ TEST_F(NtpDateTest, AnAnswerFrom1900ChangesNothingAndAShortOneIsNone) {
   EXPECT_EQ(clock->Date(), host.UtcNow());
 }
 
+TEST_F(NtpDateTest, UntilItIsSetTheClockKeepsToTheDevice) {
+  host.Advance(40);  // the app's start-up before the first stamp
+  StartClock();
+  TakeRequest();
+  host.Advance(2);
+  EXPECT_EQ(clock->Date(), host.UtcNow());
+  EXPECT_EQ(events, "");
+}
+
 TEST_F(NtpDateTest, ASilentServerIsGivenUpAfterThreeSeconds) {
   StartClock();
   TakeRequest();
