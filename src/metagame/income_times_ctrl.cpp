@@ -6,10 +6,15 @@
 
 namespace Pelagon {
 
-void IncomeTimesCtrl::Init() {
-  if (const int rest = PlayerMgr::Instance().GetMulIncomeRestTime(); rest > 0) StartMulIncome(rest);
+// From its creation, since a start into an unfinished game never runs Init.
+void IncomeTimesCtrl::OnCreate() {
+  MonoSingleton::OnCreate();
   EventDispatcher::Instance().AddListener(EnumEventType::Event_MulIncome_End, this,
                                           &IncomeTimesCtrl::StopCountdown);
+}
+
+void IncomeTimesCtrl::Init() {
+  if (const int rest = PlayerMgr::Instance().GetMulIncomeRestTime(); rest > 0) StartMulIncome(rest);
 }
 
 void IncomeTimesCtrl::StartMulIncome(int restTime) {

@@ -1,3 +1,4 @@
+#include "gameplay/game_ctrl.h"
 #include "metagame/income_times_ctrl.h"
 #include "metagame/rewards/hex_skin_made_ctrl.h"
 #include "support/board_test.h"
@@ -105,6 +106,20 @@ TEST_F(RewardsTest, TheMultiplierCountsOnlyOnTheMainPageAndSurvivesARestart) {
   StartGame();
   game.Wait(2);
   EXPECT_EQ(Record().mulIncomeRestTime, 30);
+}
+
+TEST_F(RewardsTest, AMultiplierRestsAtSeaAfterAStartIntoAnUnfinishedGame) {
+  LaunchAtHome([](Player& player) {
+    player.lastGameEnd = false;
+    player.lastGameRestHealth = 1;
+  });
+  game.Until("UIGamePage", 2);
+  GameCtrl::Instance().ReturnToMainPage();
+  IncomeTimesCtrl::Instance()->StartMulIncome(30);
+  StartGame();
+  const int rest = Record().mulIncomeRestTime;
+  game.Wait(10);
+  EXPECT_EQ(Record().mulIncomeRestTime, rest);
 }
 
 TEST_F(RewardsTest, TheDormantFeaturesStayOff) {
