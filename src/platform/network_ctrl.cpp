@@ -16,7 +16,8 @@ void NetworkCtrl::CloseNetworkWindow() {
   if (!_isOpen) return;
   CloseNetworkPopup();
   _isOpen = false;
-  Time::SetScale(1);
+  // Play goes on as the game has it now: a window that froze it before or meanwhile keeps it frozen.
+  Time::SetHeld(false);
 }
 
 bool NetworkCtrl::IsReachable() {
@@ -31,7 +32,7 @@ void NetworkCtrl::Tick() {
     _isOpen = true;
     OpenNetworkPopup();
   }
-  Time::SetScale(0);
+  Time::SetHeld(true);
 }
 
 }  // namespace Pelagon

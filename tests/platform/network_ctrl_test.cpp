@@ -1,5 +1,7 @@
 #include "platform/network_ctrl.h"
 
+#include <optional>
+
 #include "engine/core/frame.h"
 #include "platform/screen_calls.h"
 #include "support/engine_test.h"
@@ -41,6 +43,28 @@ TEST_F(NetworkCtrlTest, PlayIsFrozenExactlyWhileThePopupShows) {
   Time::SetScale(0);
   Wait(2);
   EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(NetworkCtrlTest, TheReturningConnectionGivesBackTheScaleTheGameSetLast) {
+  NetworkCtrl::Instance()->Init(1);
+  struct Case {
+    float before;
+    std::optional<float> meanwhile;
+  };
+  for (const auto& [before, meanwhile] : {Case{0, {}}, Case{1, 0}, Case{0, 1}, Case{0.5f, {}}}) {
+    SCOPED_TRACE(testing::Message() << before << " then " << meanwhile.value_or(-1));
+    Time::SetScale(before);
+    host.reachability = Reachability::NotReachable;
+    Wait(1.1f);
+    if (meanwhile) Time::SetScale(*meanwhile);
+    const double now = Time::Now();
+    Wait(2);
+    EXPECT_EQ(Time::Now(), now);
+
+    host.reachability = Reachability::ViaLocalNetwork;
+    Wait(1.1f);
+    EXPECT_EQ(Time::Scale(), meanwhile.value_or(before));
+  }
 }
 
 }  // namespace Pelagon

@@ -144,6 +144,27 @@ TEST_F(GamePageTest, OfflineFreezesTheGameUntilTheConnectionIsBack) {
   EXPECT_TRUE(InGame());
 }
 
+// Whatever froze play before the popup, or while it showed, holds when the connection returns.
+TEST_F(GamePageTest, TheSeaStaysFrozenUnderWhatFrozeItWhenTheConnectionReturns) {
+  SetSettings(R"({"showCommentTimes": 2, "showCommentUpgradeTimes": 1})");
+  const std::string revive = "until UIResurgenceWindow/closeBtn 1\n";
+  const std::string offline = "offline\nuntil againBtn 10\n";
+  const std::tuple<const char*, bool, std::string> cases[] = {
+      {"rate prompt", false, "until UICommentWindow/confirmBtn 1\n" + offline},
+      {"end of a game", true, revive + "tap UIResurgenceWindow/closeBtn\nuntil gainBtn 4\n" + offline},
+      {"revive offer running out under the popup", true, revive + offline + "wait 12\n"},
+  };
+  for (const auto& [what, dies, script] : cases) {
+    SCOPED_TRACE(what);
+    Play();
+    dies ? Die() : GrowTo(2);
+    Script(script + "online\nwait 5.5");
+    EXPECT_FALSE(Sight::Find("UINetworkWindow"));
+    EXPECT_EQ(Time::Scale(), 0);
+    if (dies) game.Expect(kReward);
+  }
+}
+
 TEST_F(GamePageTest, TheRatePromptCountsARefusalAndRemembersARating) {
   SetSettings(R"({"showCommentTimes": 2, "showCommentUpgradeTimes": 1})");
   Play();

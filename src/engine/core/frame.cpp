@@ -8,6 +8,7 @@ namespace {
 struct FrameState {
   std::array<Signal<>, static_cast<std::size_t>(Phase::FrameEnd) + 1> phases;
   float scale = 1;
+  bool held = false;
   float delta = 0;
   float unscaledDelta = 0;
   double now = 0;
@@ -28,13 +29,14 @@ float Time::UnscaledDelta() { return State().unscaledDelta; }
 double Time::Now() { return State().now; }
 double Time::UnscaledNow() { return State().unscaledNow; }
 std::int64_t Time::FrameCount() { return State().frames; }
-float Time::Scale() { return State().scale; }
+float Time::Scale() { return State().held ? 0 : State().scale; }
 void Time::SetScale(float scale) { State().scale = std::max(scale, 0.0f); }
+void Time::SetHeld(bool held) { State().held = held; }
 
 void Time::BeginFrame(double realDelta) {
   FrameState& state = State();
   state.unscaledDelta = std::clamp(static_cast<float>(realDelta), 0.0f, kMaxDelta);
-  state.delta = state.unscaledDelta * state.scale;
+  state.delta = state.unscaledDelta * Scale();
   state.now += state.delta;
   state.unscaledNow += state.unscaledDelta;
   state.unstepped += state.delta;

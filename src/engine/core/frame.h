@@ -25,9 +25,11 @@ double Now();  // scaled, since the start
 double UnscaledNow();
 std::int64_t FrameCount();
 
-// A new scale counts from the next frame.
+// A new scale counts from the next frame. While play is held the scale is 0; what is set meanwhile
+// counts once the hold ends.
 float Scale();
 void SetScale(float scale);
+void SetHeld(bool held);
 
 // For the frame loop.
 void BeginFrame(double realDelta);

@@ -27,11 +27,6 @@ void UICommentWindow::InitWindow(const std::any&) {
   Time::SetScale(0);
 }
 
-void UICommentWindow::Update() {
-  // The offline popup unfreezes the game as it goes, which must not set it running under this window.
-  if (IsActive()) Time::SetScale(0);
-}
-
 void UICommentWindow::ClosePrompt() {
   _isOpen = false;
   Time::SetScale(1);

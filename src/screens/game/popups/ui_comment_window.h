@@ -16,7 +16,6 @@ class UICommentWindow : public UIWindow {
   void InitWindow(const std::any& arg) override;
 
  private:
-  void Update() override;
   void ClosePrompt();
   void OnCloseBtnClick();
   void OnConfirmBtnClick();

@@ -1,6 +1,5 @@
 #include "screens/game/popups/ui_network_window.h"
 
-#include "engine/core/frame.h"
 #include "platform/network_ctrl.h"
 #include "screens/common/spring_open.h"
 #include "ui/language/my_text.h"
@@ -22,13 +21,7 @@ void UINetworkWindow::OnCreate() {
 
 void UINetworkWindow::InitWindow(const std::any&) {
   constexpr int kOfflineText = 1036;
-  Time::SetScale(0);
   _descText->SetText(kOfflineText);
-}
-
-void UINetworkWindow::Update() {
-  // A window that closes underneath sets the scale back to 1.
-  if (NetworkCtrl::Instance()->IsOpen()) Time::SetScale(0);
 }
 
 void UINetworkWindow::OnAgainBtnClick() {

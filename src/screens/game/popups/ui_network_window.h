@@ -7,7 +7,7 @@ namespace Pelagon {
 class MyButton;
 class MyText;
 
-// Keeps the game frozen while the device is offline.
+// Tells why play stands still while the device is offline; the watchdog holds it.
 class UINetworkWindow : public UIPopup {
  public:
   void Fields(FieldVisitor& field) override;
@@ -18,7 +18,6 @@ class UINetworkWindow : public UIPopup {
   void InitPopup() override {}
 
  private:
-  void Update() override;
   void OnAgainBtnClick();
 
   Ref<SceneObject> _bgRect, _bgImgRect;

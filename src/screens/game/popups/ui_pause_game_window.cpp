@@ -25,11 +25,6 @@ void UIPauseGameWindow::InitWindow(const std::any&) {
                                             nullptr, request, true);
 }
 
-void UIPauseGameWindow::Update() {
-  // The offline popup unfreezes the game as it goes, which must not set it running under this window.
-  if (IsActive()) Time::SetScale(0);
-}
-
 void UIPauseGameWindow::Resume() {
   Time::SetScale(1);
   UIController::Instance()->CloseWindowByType<UIPauseGameWindow>();

@@ -15,7 +15,6 @@ class UIPauseGameWindow : public UIWindow {
   void InitWindow(const std::any& arg) override;
 
  private:
-  void Update() override;
   void Resume();
 
   Ref<SceneObject> _bgGo;
