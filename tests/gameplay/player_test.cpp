@@ -122,6 +122,9 @@ TEST_F(PlayerTest, ALastingContactHurtsAgainOnlyWhenTheBlinkIsOver) {
 
 TEST_F(PlayerTest, OneMealCanGainSeveralLevelsAndTheCameraPullsBackForEach) {
   SetColumns("CharacterLevelConfig", R"({"deathExp": 340})", 0);
+  SetColumns("CharacterLevelConfig", R"({"cameraOffsetZ": 1})", 1);  // levels 2 to 4 pull back unequally
+  SetColumns("CharacterLevelConfig", R"({"cameraOffsetZ": 2})", 2);
+  SetColumns("CharacterLevelConfig", R"({"cameraOffsetZ": 4})", 3);
   Play();
   const Ref<SceneObject> rival = PutFish(4, {0, 5, 0})->Object();
   EXPECT_EQ(Label(rival, "red")->Alpha(), 1);
@@ -143,8 +146,10 @@ TEST_F(PlayerTest, OneMealCanGainSeveralLevelsAndTheCameraPullsBackForEach) {
   EXPECT_NEAR(CameraZ(), midway - 2, 0.01);
   EXPECT_EQ(CameraCtrl::Instance().PosRange().Max(), range.Max());
   game.Wait(3);
-  EXPECT_FLOAT_EQ(CameraZ(), z - 6);
-  EXPECT_NEAR(CameraCtrl::Instance().PosRange().Max().y, range.Max().y * (z - 6) / z, 0.01);
+  EXPECT_FLOAT_EQ(CameraZ(), z - 7);
+  EXPECT_FLOAT_EQ(CameraZ(), -10 - CharacterLevelMgr::Instance().GetTotalCameraOffsetZ(4))
+      << "where a resumed game at that level puts it";
+  EXPECT_NEAR(CameraCtrl::Instance().PosRange().Max().y, range.Max().y * (z - 7) / z, 0.01);
   EXPECT_EQ(Label(Body(), "white")->Text(), "Lv 4");
   Meet(kTopLevel);
   EXPECT_EQ(Fish().health, 2);

@@ -101,8 +101,10 @@ void PlayerModel::UpdateLevel() {
   if (gains) {
     _info.currentExp -= _levelConfig->levelUpExp;
     SetLevel(_info.lv + 1);
+    // Each level passed adds its own step, as a resumed game sums them.
+    const float pullBack = _levelConfig->cameraOffsetZ;
     UpdateLevel();
-    CameraCtrl::Instance().StartMoveAnim(_levelConfig->cameraOffsetZ);
+    CameraCtrl::Instance().StartMoveAnim(pullBack);
     EventDispatcher::Instance().TriggerEvent(EnumEventType::Event_Player_LvChange);
   }
   AICtrl::Instance().OnPlayerLevelUp(_info.lv);
