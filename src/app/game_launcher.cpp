@@ -1,5 +1,6 @@
 #include "app/game_launcher.h"
 
+#include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "framework/asset_paths.h"
@@ -39,6 +40,8 @@ void GameLauncher::Start() {
     InitConfig();
     InitCtrl();
     OpenFirstScreen();
+    // The tables are parsed and the first screen holds what it shows; the rest can go.
+    Assets::UnloadUnused();
   } catch (const std::exception& error) {
     Log::Notice(std::string("The game can't start: ") + error.what());
     Engine::Current().RequestQuit(EXIT_FAILURE);

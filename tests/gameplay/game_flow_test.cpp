@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "engine/io/content.h"
+#include "engine/widgets/image.h"
 #include "framework/asset_paths.h"
 #include "gameplay/camera_ctrl.h"
 #include "gameplay/models/fx_model.h"
@@ -60,6 +62,16 @@ TEST_F(GameFlowTest, StartUpStopsWithOneLineThatNamesTheMissingFileAndLeavesTheS
     EXPECT_EQ(game.Device().Files().Read(saveFile), saved);
     game.TakeProblems();
   }
+}
+
+TEST_F(GameFlowTest, StartUpLetsGoOfTheContentThatNothingHoldsAndKeepsWhatIsShown) {
+  LaunchAtHome();
+  const Asset<Sprite> shown = game.Expect("playBtn")->GetComponent<Image>()->GetSprite();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Assets::Find<Sprite>(shown->Path()), shown);
+  game.Device().content[std::string(Files::propConfig) + ".json"] = "[]";
+  EXPECT_EQ(Assets::Find<TextAsset>(Files::propConfig)->Text(), "[]")
+      << "a table read at start-up is read afresh";
 }
 
 TEST_F(GameFlowTest, AGameThatWasLeftDeadIsOverAtTheNextStart) {
