@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "gameplay/camera_ctrl.h"
 #include "gameplay/models/character_resource_model.h"
@@ -28,6 +29,18 @@ class PropsTest : public QuietSeaTest {
   static bool HasAura() {
     return static_cast<bool>(Hero()->Object()->GetComponentInChildren<ExpPropFxModel>());
   }
+  // Whether any of its pictures shows. The glow turns, but it is round.
+  bool InView(Ref<PropModel> prop) {
+    const SceneObject& object = *prop->Object();
+    for (const Ref<SpriteRenderer>& picture : object.GetComponentsInChildren<SpriteRenderer>()) {
+      const Vec3 centre = picture->Object()->LocalPosition();
+      const Vec3 half(picture->Size().x / 2 * picture->Object()->LocalScale().x, 0, 0);
+      const float left = Camera::Main()->WorldToScreen(object.ToWorld(centre - half)).x;
+      const float right = Camera::Main()->WorldToScreen(object.ToWorld(centre + half)).x;
+      if (right > 0 && left < game.Device().screenSize.x) return true;
+    }
+    return false;
+  }
   static std::string ShownLevel() {
     return Hero()->Object()->FindDescendant("whiteLevelText")->GetComponent<TextLabel>()->Text();
   }
@@ -55,6 +68,30 @@ TEST_F(PropsTest, APropDriftsPastADeadFishAndOutOfTheGame) {
   EXPECT_EQ(Drifting().size(), 1u);
   EXPECT_TRUE(game.WaitFor([] { return Drifting().empty(); }, 5));
   EXPECT_FALSE(Hero()->GetProp(PropType::ExpAdd));
+}
+
+TEST_F(PropsTest, APropComesIntoViewAndLeavesItWholeHoweverFarTheCameraIs) {
+  SetColumns("PropConfig", R"({"moveSpeed": 5})");
+  for (const int lv : {1, 8, 15}) {
+    SCOPED_TRACE(lv);
+    Play([lv](Player& player) { player.themeCurrentSkinLv[player.currentStage] = lv; });
+    Die();  // so that it collects nothing
+    SendProp(PropType::ExpAdd);
+    game.Frames();
+    ASSERT_EQ(Drifting().size(), 1u);
+    const Ref<PropModel> prop = Drifting().front();
+    EXPECT_FALSE(InView(prop)) << "as it comes";
+    bool seen = false;
+    bool shownAtTheEnd = true;
+    for (int frame = 0; frame < 600 && !Drifting().empty(); ++frame) {
+      shownAtTheEnd = InView(prop);
+      seen = seen || shownAtTheEnd;
+      game.Frames();
+    }
+    EXPECT_TRUE(Drifting().empty());
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(shownAtTheEnd) << "as it goes";
+  }
 }
 
 TEST_F(PropsTest, TheExperienceBonusRoundsUpIsRenewedAndOutlivesADeath) {

@@ -2,11 +2,16 @@
 
 namespace Pelagon {
 
+float ConstantScreenSize::Scale() const {
+  const Ref<Camera> camera = _camera ? _camera : Camera::Main();
+  // The sea is the plane z = 0.
+  return camera ? -camera->Object()->Position().z / _distance : Object()->LocalScale().x;
+}
+
 void ConstantScreenSize::LateUpdate() {
   if (!_camera) _camera = Camera::Main();
   if (!_camera) return;
-  // The sea is the plane z = 0.
-  const float scale = -_camera->Object()->Position().z / _distance;
+  const float scale = Scale();
   if (scale != Object()->LocalScale().x) Object()->SetLocalScale(scale);
 }
 

@@ -10,6 +10,9 @@ class ConstantScreenSize : public Component {
  public:
   void Fields(FieldVisitor& field) override { field("distance", _distance); }
 
+  // What it is scaled to at the camera's distance now, even before this frame has scaled it.
+  float Scale() const;
+
  private:
   void LateUpdate() override;
 

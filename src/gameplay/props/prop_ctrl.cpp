@@ -56,7 +56,7 @@ Ref<PropModel> PropCtrl::CreateProp(const PropConfig& config) {
   const auto side = static_cast<Direction>(Random::Range(0, 2));
   const CameraCtrl& camera = CameraCtrl::Instance();
   prop->Init(record, side);
-  prop->Object()->SetPosition({camera.GetPosX(side, 0), camera.GetRandomPosY(Vec2(0)), 0});
+  prop->Object()->SetPosition({camera.GetPosX(side, prop->HalfWidth()), camera.GetRandomPosY(Vec2(0)), 0});
   prop->StartMove();
   _allPropModelList.push_back(prop);
   return prop;

@@ -13,12 +13,15 @@ class PropModel : public CrossingModel {
   void Fields(FieldVisitor& field) override;
 
   void Init(Ref<PropDataBase> data, Direction createDir);
-  void StartMove() { StartCrossing(0); }
+  // Heads for the far side until the whole of it is out of view.
+  void StartMove() { StartCrossing(HalfWidth()); }
   void Collect(Ref<PlayerModel> player);
   // With force its record goes back to the pool too.
   void DestroyModel(bool force);
 
   const PropConfig& Config() const { return _config; }
+  // Half its width in the sea, at the size at which it is shown now.
+  float HalfWidth() const;
 
  protected:
   float Speed() const override { return _config.moveSpeed; }
