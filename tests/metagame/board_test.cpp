@@ -100,15 +100,30 @@ TEST_F(BoardTest, MergingTraysTakeNoTouchAndNoDrop) {
   }
 }
 
-TEST_F(BoardTest, ACancelledDragSendsTheSkinHome) {
+// Only the finger that took the skin carries and drops it, whenever the other lifts.
+TEST_F(BoardTest, ASecondFingerLeavesADragAlone) {
   LaunchWith("1");
   Grab(0);
-  game.Move(PointOf(4));
-  game.Press(PointOf(2), 1);
+  game.Press(PointOf(4), 1);
+  game.Move(PointOf(2));
+  game.Move(PointOf(5), 1);
   game.Lift(1);
+  game.Wait(0.6);  // long enough for a skin sent home to be back
+  EXPECT_TRUE(Trays()[0]->SkinBgRectTrans->Parent() == Board()->Object()) << "the skin went home";
   game.Lift();
-  ExpectBoard("1");
+  ExpectBoard(". . 1");
 
+  Grab(2);
+  game.Press(PointOf(4), 1);
+  game.Move(PointOf(3));
+  game.Lift();
+  game.Move(PointOf(5), 1);
+  game.Lift(1);
+  ExpectBoard(". . . 1");
+}
+
+TEST_F(BoardTest, ATripToTheBackgroundSendsADraggedSkinHome) {
+  LaunchWith("1");
   Grab(0);
   game.Move(PointOf(4));
   game.SetBackground(true);

@@ -11,8 +11,10 @@ void BaseTouch::Start() {
 }
 
 void BaseTouch::Update() {
-  if (Input::Touches().size() != 1) return;
-  const Touch touch = Input::Touches().front();
+  if (Input::Touches().size() == 1) Report(Input::Touches().front());
+}
+
+void BaseTouch::Report(const Touch& touch) {
   const Vec3 position(touch.position, 0);
   switch (touch.phase) {
     case TouchPhase::Began: OnTouchBegan(position); break;

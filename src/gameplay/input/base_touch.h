@@ -4,6 +4,8 @@
 
 namespace Pelagon {
 
+struct Touch;
+
 using TouchEventHandler = Signal<Vec3>::Handler;
 
 // Polls a single finger; while several are down, nothing is reported. Positions are screen pixels.
@@ -18,6 +20,8 @@ class BaseTouch : public Component {
 
   void Start() override;
   void Update() override;
+  // Calls the operation of the touch's phase.
+  void Report(const Touch& touch);
   virtual void OnTouchBegan(Vec3 /*position*/) {}
   virtual void OnTouchMoved(Vec3 /*position*/) {}
   virtual void OnTouchEnded(Vec3 /*position*/) {}

@@ -55,6 +55,7 @@ class MainPageSkinTouch : public BaseTouch {
   float _heightSpace = 191;
   std::vector<std::vector<Ref<SkinModel>>> _skinModels;
   Ref<SkinModel> _touchSkinModel;
+  int _touchFinger = 0;
   DateTime _lastClickTime;
 };
 

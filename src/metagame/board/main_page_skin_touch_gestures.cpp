@@ -33,10 +33,16 @@ void Raise(EnumEventType event, Ref<SkinModel> tray) {
 }  // namespace
 
 void MainPageSkinTouch::Update() {
-  // No release follows a second finger or a trip to the background.
+  if (!_touchSkinModel) {
+    BaseTouch::Update();
+    if (_touchSkinModel) _touchFinger = Input::Touches().front().finger;
+    return;
+  }
+  // A pressed tray heeds only the finger that pressed it. A trip to the background cancels that one.
   const std::vector<Touch>& touches = Input::Touches();
-  if (touches.size() != 1 || touches.front().phase == TouchPhase::Cancelled) CancelTouch();
-  BaseTouch::Update();
+  const auto touch = std::ranges::find(touches, _touchFinger, &Touch::finger);
+  if (touch == touches.end() || touch->phase == TouchPhase::Cancelled) return CancelTouch();
+  Report(*touch);
 }
 
 void MainPageSkinTouch::OnTouchBegan(Vec3 position) {
