@@ -49,7 +49,7 @@ TEST_F(RecordTest, ANewPlayerIsSavedAtOnceAndKeepsALanguageWithoutAColumn) {
   host.locale = "fr_FR";
   const PlayerMgr& player = Start();
   const Value saved = Saved();
-  EXPECT_EQ(saved.Size(), 36u);
+  EXPECT_EQ(saved.Size(), 37u);
   const std::pair<const char*, const char*> expected[] = {
       {"playerName", R"("King")"},
       {"language", "13"},
@@ -105,6 +105,8 @@ TEST_F(RecordTest, ARecordThatCannotBePlayedIsKeptAndTheBackupIsUsed) {
       {"themeMoney", R"({"1": {"x": -1, "y": 0}})"},
       {"diamond", R"({"x": 1, "y": 9223372036854775807})"},
       {"themePlayerSkinDic", R"({"1": {"1": {"buyCount": 2147483647}}})"},
+      {"themeWaitingSkins", R"({"1": {"freeUpgradeLv": 0}})"},
+      {"themeWaitingSkins", R"({"1": {"extraSkinList": [2, 3]}})"},
       {"scoreRankingDatas", R"([{"name": "Ann", "num": 5}])"},
       {"lastGameTotalExp", "-1"},
       {"lastGameRestTime", "2000000000"},

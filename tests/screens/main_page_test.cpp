@@ -104,6 +104,7 @@ TEST_F(MainPageTest, OnlyALateSmallMergeRestartsTheInterstitialClock) {
   EXPECT_LT(page->ShowAdsTime(), 1.1);
 }
 
+// The upgrade that a later one pushes aside comes next.
 TEST_F(MainPageTest, RewardsWaitForTraysTheLatestUpgradeFirstAndThenTheOldestSkin) {
   LaunchWith("1 1 1 1 1 1 1", 9);
   for (const int lv : {4, 5}) Raise(EventArgsOne<int>(Event_SkinMade_ExtraGain, lv));
@@ -112,11 +113,44 @@ TEST_F(MainPageTest, RewardsWaitForTraysTheLatestUpgradeFirstAndThenTheOldestSki
   Carry(2, TrashPoint());
   ExpectBoard("1 1 8 1 1 1 1");
   Carry(0, 1);
-  ExpectBoard("4 2 8 1 1 1 1");
+  ExpectBoard("7 2 8 1 1 1 1");
   Carry(3, TrashPoint());
-  ExpectBoard("4 2 8 5 1 1 1");
+  ExpectBoard("7 2 8 4 1 1 1");
   Carry(4, TrashPoint());
-  ExpectBoard("4 2 8 5 . 1 1");
+  ExpectBoard("7 2 8 4 5 1 1");
+  Carry(5, TrashPoint());
+  ExpectBoard("7 2 8 4 5 . 1");
+}
+
+// It is paid for when the offer opens, and a supply egg may take the last tray before the answer.
+TEST_F(MainPageTest, APaidSkinWaitsForATrayThroughAGameAndARestart) {
+  SetColumns("FreeUpgradeMade",
+             R"({"nLv": 9, "xLv": 0, "minCd": 1, "maxCd": 1, "beginLv": 1, "rangelv": "100,2"})");
+  const struct {
+    const char* name;
+    const char* answer;
+    bool restart;
+    const char* board;
+  } cases[] = {{"taken, then a game", "tap videoBtn", false, "3 2 2 2 2 2"},
+               {"declined, then a restart", "until cancelBtn 3\ntap cancelBtn", true, "1 2 2 2 2 2"},
+               {"left open by a restart", "", true, "1 2 2 2 2 2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LaunchWith("2 2 2 2 2");
+    Script("wait 2\ntap buyBtn\nuntil videoBtn 2");
+    Board()->CreateSkinModel(TraySkinType::EggSupply, 2, 1, 2, 99);
+    Script(c.answer);
+    if (c.restart) {
+      game.Restart();
+    } else {
+      StartGame();
+      GameCtrl::Instance().ReturnToMainPage();
+    }
+    game.Until("tray0,0", 2);
+    ExpectBoard("2 2 2 2 2 2");
+    Carry(0, TrashPoint());
+    ExpectBoard(c.board);
+  }
 }
 
 TEST_F(MainPageTest, ASupplyEggCountsAsAPurchaseAndIsLostOnAFullBoard) {

@@ -29,7 +29,7 @@ class BoardTest : public GameTest {
       SetColumns(table, R"({"beginLv": 99})");
   }
 
-  // Trays that the text leaves out are empty.
+  // Trays that the text leaves out are empty, and no skin waits for one.
   void LaunchWith(const std::string& cells, int maxLv = 3) {
     LaunchAtHome([&](Player& player) {
       std::istringstream words(cells);
@@ -40,6 +40,7 @@ class BoardTest : public GameTest {
         }
       }
       player.themeTraySkins[player.currentStage] = rows;
+      player.themeWaitingSkins.erase(player.currentStage);
       player.themeMaxSkinLv[player.currentStage] = maxLv;
       player.themeMoney[player.currentStage] = Long2(1000);
     });

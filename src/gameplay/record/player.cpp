@@ -25,6 +25,12 @@ void PlayerSkinMode::Fields(FieldVisitor& field) {
   field("rewardPercisionLv", rewardPercisionLv);
 }
 
+void WaitingSkins::Fields(FieldVisitor& field) {
+  field("freeUpgradeBuyLv", freeUpgradeBuyLv);
+  field("freeUpgradeLv", freeUpgradeLv);
+  field("extraSkinList", extraSkinList);
+}
+
 void PlayerSkin::Fields(FieldVisitor& field) {
   field("id", id);
   field("isAdUnlock", isAdUnlock);
@@ -65,6 +71,7 @@ void Player::Fields(FieldVisitor& field) {
   field("themeTraySkins", themeTraySkins);
   field("themeMoney", themeMoney);
   field("themePlayerSkinDic", themePlayerSkinDic);
+  field("themeWaitingSkins", themeWaitingSkins);
   field("completeGuideList", completeGuideList);
   field("totalCombineSkin", totalCombineSkin);
 }

@@ -38,6 +38,15 @@ struct PlayerSkinMode {
   void Fields(FieldVisitor& field);
 };
 
+// Skins that were paid for or granted while the board had no room for them, kept until a tray frees.
+struct WaitingSkins {
+  int freeUpgradeBuyLv = -1;       // bought, with its free-upgrade offer open or answered
+  int freeUpgradeLv = -1;          // the answer; -1 while none waits
+  std::vector<int> extraSkinList;  // newest first
+
+  void Fields(FieldVisitor& field);
+};
+
 struct PlayerSkin {
   int id = 0;
   bool isAdUnlock = false;
@@ -86,6 +95,7 @@ struct Player {
   std::map<int, TrayRows> themeTraySkins;
   std::map<int, Long2> themeMoney;
   std::map<int, std::map<int, PlayerSkinMode>> themePlayerSkinDic;
+  std::map<int, WaitingSkins> themeWaitingSkins;
 
   std::vector<int> completeGuideList;
   int totalCombineSkin = 0;

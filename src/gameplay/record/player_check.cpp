@@ -54,6 +54,12 @@ bool ArePurchases(const std::map<int, PlayerSkinMode>& skins) {
   return std::ranges::all_of(skins, [](const auto& skin) { return IsCount(skin.second.buyCount); });
 }
 
+bool IsWaiting(const WaitingSkins& waiting) {
+  const auto isLevelOrNone = [](int lv) { return lv == -1 || IsSkinLevel(lv); };
+  return isLevelOrNone(waiting.freeUpgradeBuyLv) && isLevelOrNone(waiting.freeUpgradeLv) &&
+         std::ranges::all_of(waiting.extraSkinList, IsSkinLevel);
+}
+
 bool IsRanking(const std::vector<RankingRoleData>& entries) {
   if (entries.empty()) return true;  // the load builds it
   const auto isEntry = [](const RankingRoleData& entry) {
@@ -91,6 +97,7 @@ void CheckPlayable(const Player& player) {
   Require(InEveryTheme(player.themeTraySkins, IsBoard), "themeTraySkins");
   Require(InEveryTheme(player.themeMoney, IsAmount), "themeMoney");
   Require(InEveryTheme(player.themePlayerSkinDic, ArePurchases), "themePlayerSkinDic");
+  Require(InEveryTheme(player.themeWaitingSkins, IsWaiting), "themeWaitingSkins");
 }
 
 }  // namespace Pelagon

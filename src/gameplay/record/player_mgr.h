@@ -121,6 +121,7 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   std::map<int, PlayerSkinMode>& PlayerSkinDic() { return Edit().themePlayerSkinDic[CurrentStage()]; }
   void SetPlayerSkinDic(std::map<int, PlayerSkinMode> skins) { PlayerSkinDic() = std::move(skins); }
   const PlayerSkinMode* GetPlayerSkin(int lv);
+  WaitingSkins& Waiting() { return Edit().themeWaitingSkins[CurrentStage()]; }
   Vec2i GetFreeTray();                                           // row and column; both -1 on a full board
   bool IsMoreThanTwoSkinModel();                                 // two or more skins of level 1
   void ChangeTraySkin(TraySkinType type, int lv, int x, int y);  // row x, column y

@@ -170,6 +170,7 @@ void UIMainPage::OnBuyBtnClick() {
   const std::optional<int> freeLv = HexSkinMadeCtrl::Instance()->HexSkinMadeFreeUpgrade(lv);
   LogUtility::LogFormat("isCheck={0}", freeLv.has_value());
   if (freeLv) {
+    AwaitFreeUpgrade(lv, -1);
     UIController::Instance()->OpenWindow<UIFreeUpgradeWindow>(UIPrefabPath::UI_FreeUpgradeWindow,
                                                               Vec2i(lv, *freeLv));
     AudioCtrl::Instance().PlayMultipleSound(GameAudio::freeUpgrade);

@@ -21,7 +21,7 @@ class SkinModel;
 struct BaseEventArgs;
 
 // The page between games: the purses, the player's fish, the merge board and its shop. It lives for one
-// visit, and so do the rewards that wait in it for a free tray.
+// visit; the skins that wait for a free tray are kept in the record.
 class UIMainPage : public UIPage, public CoinTargets {
  public:
   void Fields(FieldVisitor& field) override;
@@ -41,6 +41,7 @@ class UIMainPage : public UIPage, public CoinTargets {
   void InitPage(const std::any& args) override;
 
  private:
+  void Start() override;
   void Update() override;
 
   // Buttons.
@@ -85,6 +86,7 @@ class UIMainPage : public UIPage, public CoinTargets {
   void ListenForRewards();
   Ref<SkinModel> PlaceSkin(int lv);
   bool PlaceEgg(TraySkinType type, int lv, float bornTime);
+  void AwaitFreeUpgrade(int buyLv, int lv);
   void PlaceFreeUpgrade();
   void PlaceLuckBox();
   void FreeUpgradeOnClick(const BaseEventArgs& args);
@@ -136,9 +138,6 @@ class UIMainPage : public UIPage, public CoinTargets {
   float _updateMoneyTime = 0;
   KeyedTimerHandle _doubleIncomeTimer;
 
-  int _freeUpgradeBuyLv = -1;
-  int _freeUpgradeLv = -1;          // -1 when no answer waits
-  std::vector<int> _extraSkinList;  // newest first
   std::optional<LuckBoxOffer> _luckBoxLvs;
   bool _hasLuckBox = false;
   Ref<SkinModel> _luckBoxSkinModel;

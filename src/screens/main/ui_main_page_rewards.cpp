@@ -17,6 +17,7 @@ namespace {
 constexpr float kBornEffectDelay = 0.3f;
 
 bool HasFreeTray() { return PlayerMgr::Instance().GetFreeTray().x >= 0; }
+WaitingSkins& Waiting() { return PlayerMgr::Instance().Waiting(); }
 
 }  // namespace
 
@@ -46,8 +47,26 @@ bool UIMainPage::PlaceEgg(TraySkinType type, int lv, float bornTime) {
   return true;
 }
 
+// The board has its trays by now, since children start first.
+void UIMainPage::Start() {
+  // An offer left open, as by quitting, was never taken.
+  WaitingSkins& waiting = Waiting();
+  if (waiting.freeUpgradeLv < 0) waiting.freeUpgradeLv = waiting.freeUpgradeBuyLv;
+  TraySkinUpdate();
+}
+
+// With lv -1 while the offer is open. An older answer that still waits keeps its skin, next in line.
+void UIMainPage::AwaitFreeUpgrade(int buyLv, int lv) {
+  WaitingSkins& waiting = Waiting();
+  if (waiting.freeUpgradeLv >= 0) waiting.extraSkinList.push_back(waiting.freeUpgradeLv);
+  waiting.freeUpgradeBuyLv = buyLv;
+  waiting.freeUpgradeLv = lv;
+}
+
 void UIMainPage::PlaceFreeUpgrade() {
-  if (_freeUpgradeLv >= 0 && PlaceSkin(_freeUpgradeLv)) _freeUpgradeBuyLv = _freeUpgradeLv = -1;
+  WaitingSkins& waiting = Waiting();
+  if (waiting.freeUpgradeLv >= 0 && PlaceSkin(waiting.freeUpgradeLv))
+    waiting.freeUpgradeBuyLv = waiting.freeUpgradeLv = -1;
 }
 
 void UIMainPage::PlaceLuckBox() {
@@ -56,19 +75,19 @@ void UIMainPage::PlaceLuckBox() {
 
 void UIMainPage::FreeUpgradeOnClick(const BaseEventArgs& args) {
   const auto& answer = args.As<EventArgsTwo<int, int>>();
-  _freeUpgradeBuyLv = answer.param1;
-  _freeUpgradeLv = answer.param2;
+  AwaitFreeUpgrade(answer.param1, answer.param2);
   PlaceFreeUpgrade();
 }
 
 void UIMainPage::ExtraGainBack(const BaseEventArgs& args) {
   const int lv = args.As<EventArgsOne<int>>().param1;
-  if (!PlaceSkin(lv)) _extraSkinList.insert(_extraSkinList.begin(), lv);
+  if (!PlaceSkin(lv)) Waiting().extraSkinList.insert(Waiting().extraSkinList.begin(), lv);
 }
 
 void UIMainPage::TraySkinUpdate() {
   PlaceFreeUpgrade();
-  while (!_extraSkinList.empty() && PlaceSkin(_extraSkinList.back())) _extraSkinList.pop_back();
+  std::vector<int>& extraSkins = Waiting().extraSkinList;
+  while (!extraSkins.empty() && PlaceSkin(extraSkins.back())) extraSkins.pop_back();
   PlaceLuckBox();
   for (auto& [lv, count] : _luckBoxSkinDict) {
     while (count > 0 && PlaceSkin(lv)) --count;
