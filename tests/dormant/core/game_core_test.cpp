@@ -135,7 +135,7 @@ TEST_F(GameCoreTest, SwitchesScenesAndSparesWhatIsKept) {
                                  {&owner, [&](const std::string&) { notes.push_back(9); }});
   Frames(5);
   EXPECT_THAT(notes, ElementsAre(0, 0.5f, 9));
-  EXPECT_TRUE(!Scene::Find("coral") && Scene::Find("vent"));
+  EXPECT_TRUE(Scene::Find("coral") && Scene::Find("vent"));
   EXPECT_EQ(scenes->currentScene.name, "Reef");
 }
 

@@ -17,7 +17,7 @@ void WarnIfActive(const std::string& sceneName) {
 
 Routine LoadFromBundles(std::string sceneName, SceneMgr::OnSceneProgress onProgress,
                         SceneMgr::OnSceneNameChanged onChanged) {
-  for (Bundles::SceneRequest request(sceneName, Mode::Replace); !request.IsDone(); request.Advance()) {
+  for (Bundles::SceneRequest request(sceneName, Mode::Add); !request.IsDone(); request.Advance()) {
     Log::Info(fmt::format("progress==={0}", request.Progress()));
     onProgress(request.Progress());
     co_await NextFrame();

@@ -17,7 +17,7 @@ class SceneMgr : public Component {
   void LoadSceneAsync(int sceneIndex, OnSceneIndexChanged onSceneChanged = {});
 
   void LoadSceneAdditiveAsync(const std::string& sceneName, OnSceneNameChanged onsceneChanged = {});
-  // Through the bundles. Despite its name this form replaces, and it leaves `currentScene` as it is.
+  // Through the bundles. This form leaves the active scene and `currentScene` as they are.
   void LoadSceneAdditiveAsync(const std::string& sceneName, OnSceneProgress onSceneProgress,
                               OnSceneNameChanged onsceneChanged);
   void UnloadSceneAsync(const std::string& sceneName, OnSceneNameChanged onSceneChanged = {});
