@@ -48,6 +48,24 @@ TEST_F(ThreadedDispatch, ActionsRunInOrderAndThoseTheyQueueWaitAFrame) {
   EXPECT_EQ(heard, "plain due inner ");
 }
 
+TEST_F(ThreadedDispatch, AnActionThatThrowsCostsNoOtherAction) {
+  const auto thrower = [this](const char* fault) {
+    return Action{self, [fault] { throw std::runtime_error(fault); }};
+  };
+  MirtLoom::QueueOnMainThread(Note("a"));
+  MirtLoom::QueueOnMainThread(thrower("queued"));
+  MirtLoom::QueueOnMainThread(Note("b"));
+  MirtLoom::QueueOnMainThread(thrower("delayed"), -1);
+  MirtLoom::QueueOnMainThread(Note("c"), -1);
+  AsyncAction::QueueOnMainThread(thrower("wall clock"));
+  AsyncAction::QueueOnMainThread(Note("d"));
+  Frames();
+  EXPECT_EQ(heard, "abcd");
+  Frames(2);
+  EXPECT_EQ(heard, "abcd");
+  EXPECT_THAT(log.TakeFaults(), testing::UnorderedElementsAre("queued", "delayed", "wall clock"));
+}
+
 TEST_F(ThreadedDispatch, DelaysFollowGameTimeOrTheWallClockFromAnyThread) {
   Wait(5);
   const auto queue = [this] {
@@ -66,7 +84,7 @@ TEST_F(ThreadedDispatch, DelaysFollowGameTimeOrTheWallClockFromAnyThread) {
   EXPECT_EQ(heard, "wwgg");
 }
 
-TEST_F(ThreadedDispatch, ANinthJobWaitsAndAJobThatThrowsFreesItsPlace) {
+TEST_F(ThreadedDispatch, ANinthJobWaitsAndAJobThatThrowsIsReportedAndFreesItsPlace) {
   std::atomic<int> started = 0;
   std::promise<void> release;
   const std::shared_future<void> released = release.get_future();
@@ -83,7 +101,8 @@ TEST_F(ThreadedDispatch, ANinthJobWaitsAndAJobThatThrowsFreesItsPlace) {
   });
   EXPECT_EQ(ninth.wait_for(std::chrono::milliseconds(30)), std::future_status::timeout);
   release.set_value();
-  EXPECT_TRUE(Eventually([&] { return heard == "ninth"; }));
+  EXPECT_TRUE(Eventually([&] { return heard == "ninth" && log.Count("dropped") == 8; }));
+  EXPECT_THAT(log.TakeFaults(), testing::ElementsAreArray(std::vector<std::string>(8, "dropped")));
 }
 
 TEST_F(ThreadedDispatch, NoAnswerOfManyWorkersIsLost) {

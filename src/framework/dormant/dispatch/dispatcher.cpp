@@ -3,6 +3,8 @@
 #include <asio/post.hpp>
 #include <asio/thread_pool.hpp>
 
+#include "engine/core/log.h"
+
 namespace Pelagon {
 
 struct Dispatcher::Pool {
@@ -41,8 +43,8 @@ void Dispatcher::RunAsync(std::function<void()> job) {
 }
 
 void Dispatcher::RunPass() {
-  for (const Action& action : TakeQueued()) action();
-  for (const Action& action : TakeDue()) action();
+  for (const Action& action : TakeQueued()) Guarded(action);
+  for (const Action& action : TakeDue()) Guarded(action);
 }
 
 std::vector<Action> Dispatcher::TakeQueued() {

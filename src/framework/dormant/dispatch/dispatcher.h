@@ -26,6 +26,7 @@ class Dispatcher {
   // Waits while all of the pool's threads are busy.
   void RunAsync(std::function<void()> job);
 
+  // What an action throws is a fault of its own: those behind it, often a worker's answer, still run.
   void RunPass();
   void JoinWorkers();
 

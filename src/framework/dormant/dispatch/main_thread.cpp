@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/host/host.h"
 #include "framework/dormant/dispatch/dispatcher.h"
 
@@ -24,7 +25,7 @@ struct Shared {
     asyncAction.JoinWorkers();
   }
 
-  Dispatcher loom{Time::Now, [](const char*) {}};
+  Dispatcher loom{Time::Now, [](const char* message) { Log::Fault(message); }};
   Ref<MirtLoom> _current;
   std::atomic<bool> initialized = false;
   std::atomic<bool> loomDisabled = false;

@@ -13,7 +13,7 @@
 //   });
 namespace Pelagon {
 
-// Delays are in seconds of game time. What a job throws is dropped.
+// Delays are in seconds of game time. What a job throws is logged as a fault.
 class MirtLoom : public Component {
  public:
   static void Initialize();
