@@ -103,13 +103,14 @@ TEST_F(WebPictures, LocalPathsAndBytesLoadToo) {
   EXPECT_EQ(calls, 2);
 }
 
-TEST_F(WebPictures, AnImageGetsTheWholePictureAndItsCallerHearsTwice) {
+TEST_F(WebPictures, AnImageGetsTheWholePictureAndItsCallerHearsOnceItHasIt) {
   const Ref<Image> image = Scene::Create("portrait")->AddComponent<Image>();
-  Finish(loader.Load(image, fish, image, count));
+  std::vector<bool> shown;
+  Finish(loader.Load(image, fish, image, {&owner, [&] { shown.push_back(image->GetSprite() != nullptr); }}));
   ASSERT_TRUE(image->GetSprite());
   EXPECT_EQ(image->GetSprite()->Size(), Vec2(3, 2));
   EXPECT_EQ(image->GetSprite()->Pivot(), Vec2(0));
-  EXPECT_EQ(calls, 2);
+  EXPECT_THAT(shown, testing::ElementsAre(true));
 }
 
 // A red camera, and a blue one over its upper half.
@@ -159,7 +160,7 @@ TEST_F(Screenshots, TheScreenOrOneCameraGoesToATextureAndAFile) {
 
   Finish(ScreenShot::CaptureByCamera(red, note));
   EXPECT_EQ(heard, folder + "LastScreenShot.png");
-  EXPECT_EQ(Describe("LastScreenShot.png"), "jpeg 32x24 red red");
+  EXPECT_EQ(Describe("LastScreenShot.png"), "png 32x24 red red");
 }
 
 TEST_F(Screenshots, TheEnginesCaptureReportsItsOwnFileOrATimeout) {
@@ -174,12 +175,13 @@ TEST_F(Screenshots, TheEnginesCaptureReportsItsOwnFileOrATimeout) {
 
   heard.clear();
   const std::string nowhere = folder + "missing/shot.png";
-  Routines::Start(
-      &owner, ScreenShot::CaptureByEngine(nowhere, {&owner, [&](const std::string& text) { heard = text; }}));
+  Routines::Start(&owner, ScreenShot::CaptureByEngine(
+                              nowhere, {&owner, [&](const std::string& path) { heard = "[" + path + "]"; }}));
   Wait(4.8f);
   EXPECT_EQ(heard, "");
   Wait(0.4f);
-  EXPECT_EQ(heard, "ScreenCapture timeout!!!Path===" + nowhere);
+  EXPECT_EQ(heard, "[]");
+  EXPECT_EQ(log.Count("ScreenCapture timeout!!!Path===" + nowhere), 1);
 }
 
 }  // namespace

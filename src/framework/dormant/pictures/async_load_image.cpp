@@ -50,7 +50,7 @@ void AsyncLoadImage::Init() { CurrentHost().Files().CreateFolders(_imageCachePat
 Routine AsyncLoadImage::Load(Ref<Component> mono, std::string url, Ref<Image> image, Action callback) {
   if (url.empty() || !image) co_return;
   const auto texture = std::make_shared<Texture>(Bitmap::Filled(1, 1, Color::White()));
-  const RoutineHandle download = mono->StartRoutine(LoadTexture2D(mono, url, texture, callback));
+  const RoutineHandle download = mono->StartRoutine(LoadTexture2D(mono, url, texture, {}));
   while (download.Running()) co_await NextFrame();
   if (image)
     image->SetSprite(std::make_shared<Sprite>(texture, Rect::Between(Vec2(0), texture->Size()), Vec2(0)));

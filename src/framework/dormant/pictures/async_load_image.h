@@ -14,7 +14,7 @@ class AsyncLoadImage : public Singleton<AsyncLoadImage> {
   void Init() override;
   const std::string& ImageCachePath() const { return _imageCachePath; }
 
-  // Calls back twice: when the picture has arrived, and a frame after the image has got it.
+  // Calls back once, a frame after the image has got the picture.
   Routine Load(Ref<Component> mono, std::string url, Ref<Image> image, Action callback);
   Routine LoadTexture2D(Ref<Component> mono, std::string url, Asset<Texture> tex2d, Action callback);
   // From the bytes of a PNG or JPEG file.

@@ -36,6 +36,10 @@ void WriteJpeg(const std::string& path, const Bitmap& picture) {
   CurrentHost().Files().Replace(path, picture.EncodeJpeg(kJpegQuality));
 }
 
+void WritePng(const std::string& path, const Bitmap& picture) {
+  CurrentHost().Files().Replace(path, picture.EncodePng());
+}
+
 // Drawing and reading it back, then encoding, go in frames of their own to spread the cost.
 Routine Photograph(Ref<Camera> camera, bool save, Callback<void(Asset<Texture>)> callback) {
   co_await EndOfFrame();
@@ -43,7 +47,7 @@ Routine Photograph(Ref<Camera> camera, bool save, Callback<void(Asset<Texture>)>
   Bitmap picture = ScreenCapture::OfCamera(camera, size);
   co_await EndOfFrame();
   co_await EndOfFrame();
-  if (save) WriteJpeg(DefaultPath("png"), picture);
+  if (save) WritePng(DefaultPath("png"), picture);
   callback(std::make_shared<Texture>(std::move(picture)));
 }
 
@@ -81,9 +85,8 @@ Routine CaptureByEngine(std::string fullPath, Callback<void(const std::string&)>
     Log::Info("ScreenCapture done，total time：" + FloatText(elapsed()) + "s  Path===" + fullPath);
     callback(fullPath);
   } else {
-    const std::string error = "ScreenCapture timeout!!!Path===" + fullPath;
-    Log::Error(error);
-    callback(error);
+    Log::Error("ScreenCapture timeout!!!Path===" + fullPath);
+    callback("");
   }
 }
 

@@ -13,11 +13,11 @@ Vec2& ImageScale();
 std::string GenerateFilename(const std::string& suffix);
 
 Routine CaptureByReadPixels(FileCallback callback);
-// The file is a JPEG, though its name ends in "png".
 Routine CaptureByCamera(Ref<Camera> camera, FileCallback callback);
 // `savePath` only says whether to write that same file: empty for no.
 Routine CaptureByCamera(Ref<Camera> camera, Callback<void(Asset<Texture>)> callback, std::string savePath);
-// A PNG, named after the time when the path is empty. The callback gets the path, or the error line.
+// A PNG, named after the time when the path is empty. The callback gets its path, or an empty one when
+// no file came within 5 seconds.
 Routine CaptureByEngine(std::string fullPath, Callback<void(const std::string&)> callback);
 
 }  // namespace Pelagon::ScreenShot
