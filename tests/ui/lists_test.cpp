@@ -91,15 +91,22 @@ TEST_F(Lists, AnAnimatedJumpShowsRowsAllTheWayWhileTheGameIsFrozen) {
   list->UpdateContne(50);
   list->SetToIndex(40, 0);
   Time::SetScale(0);
-  int arrivals = 0;
-  list->SetIndexAnim(11, 1, {&owner, [&] { ++arrivals; }}, 1, Ease::Linear);
+  std::vector<int> heardWithRows;
+  list->SetIndexAnim(11, 1, {&owner, [&] { heardWithRows.push_back(list->DataCount()); }}, 1, Ease::Linear);
   for (int frame = 1; frame <= 35; ++frame) {
     Frames();
     EXPECT_NEAR(content->AnchoredPosition().y, std::max(4000 - 100 * frame, 1000), 1);
     ExpectNoGap();
   }
-  EXPECT_EQ(arrivals, 1);
+  EXPECT_THAT(heardWithRows, ElementsAre(46));  // before the list has settled
   EXPECT_EQ(list->DataCount(), 16);
+
+  // Going nowhere, the jump moves nothing that the scroll view would report: its own end renumbers what
+  // its callback has moved out of sight.
+  list->SetIndexAnim(11, 1, {&owner, [&] { list->GetScrollItemByIndex(12)->SetIndex(30); }}, 0.2f,
+                     Ease::Linear);
+  Wait(0.3f);
+  ExpectNoGap();
   Fling(600);
   EXPECT_GT(Rows().front(), 10);
 }

@@ -158,10 +158,12 @@ void ScrollRectEx::SetIndexAnim(int index, int apartCount, Action callback, floa
     _content->SetAnchoredPosition(Lerp(from, to, t));
     SetItemValueData();
   };
+  // The caller hears of the arrival first; then the list takes its place and renumbers its rows once more.
   const auto arrive = [this, first, callback] {
+    callback();
     _index = first;
     SetDataCount(viewCount + first);
-    callback();
+    OnValueChange(_scrollRect->NormalizedPosition());
   };
   _jump = Tweens::Number(this, 0, 1, animTime, step).Eased(ease).Unscaled().OnComplete({this, arrive});
 }
