@@ -234,6 +234,10 @@ TEST_F(GameCoreTest, AnEffectLastsAsLongAsItsLongestEmitterAndComesBackUnchanged
   EXPECT_EQ(FxCtrl::Instance()->PlayFx("Things/Spark", Vec3(0))->Object()->WorldScale(), Vec3(1));
   EXPECT_THAT(notes, ElementsAre(1));
   EXPECT_FALSE(FxCtrl::Instance()->PlayFx("Things/None", Vec3(0)));
+
+  const Ref<FxModel> shortened = FxCtrl::Instance()->PlayUIFx("Things/Spark", Make("{}"), 0.5f);
+  Wait(0.6f);
+  EXPECT_FALSE(shortened->Object()->ActiveSelf());
 }
 
 TEST_F(GameCoreTest, InjectsByName) {

@@ -93,8 +93,8 @@ Ref<FxModel> FxCtrl::PlayFx(std::string_view key, Ref<SceneObject> trans, bool l
   return model;
 }
 
-Ref<FxModel> FxCtrl::PlayUIFx(std::string_view key, Ref<SceneObject> trans, float /*dunration*/) {
-  return PlayFx(key, trans);
+Ref<FxModel> FxCtrl::PlayUIFx(std::string_view key, Ref<SceneObject> trans, float dunration) {
+  return PlayFx(key, trans, false, dunration);
 }
 
 }  // namespace Pelagon

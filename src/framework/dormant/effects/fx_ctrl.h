@@ -39,7 +39,6 @@ class FxCtrl : public MonoSingleton<FxCtrl> {
                       float dunration = FxModel::kOwnLength);
   Ref<FxModel> PlayFx(std::string_view key, Ref<SceneObject> trans, bool loop = false,
                       float dunration = FxModel::kOwnLength);
-  // Always for the effect's own length.
   Ref<FxModel> PlayUIFx(std::string_view key, Ref<SceneObject> trans, float dunration = FxModel::kOwnLength);
 
  private:
