@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -24,10 +25,20 @@ struct ReadOptions {
   std::function<Ref<Tracked>(const Value&, Accepts)> resolve;
 };
 
+// One field as its type declares it. A member declared under two names shows as two with one place.
+struct FieldDeclaration {
+  std::string name;
+  const void* place;
+  std::type_index type;
+  Value value;
+};
+
 class FieldVisitor {
  public:
   // Writes the fields into a record.
   explicit FieldVisitor(Value& record) : _written(&record) {}
+  // Lists every declaration in order, names declared twice included.
+  explicit FieldVisitor(std::vector<FieldDeclaration>& declarations) : _declarations(&declarations) {}
   // Reads them from one; a field that it lacks keeps its value.
   FieldVisitor(const Value& record, const ReadOptions& options);
 
@@ -41,6 +52,7 @@ class FieldVisitor {
   const Value* Take(std::string_view name);
 
   Value* _written = nullptr;
+  std::vector<FieldDeclaration>* _declarations = nullptr;
   const Value* _read = nullptr;
   const ReadOptions* _options = nullptr;
   std::vector<bool> _taken;
@@ -227,6 +239,10 @@ template <class T>
 void FieldVisitor::operator()(std::string_view name, T& member) {
   if (_written) {
     _written->Set(name, Encode(member));
+    return;
+  }
+  if (_declarations) {
+    _declarations->push_back({std::string(name), &member, typeid(T), Encode(member)});
     return;
   }
   const Value* value = Take(name);

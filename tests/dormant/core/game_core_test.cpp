@@ -242,7 +242,7 @@ TEST_F(GameCoreTest, AnEffectLastsAsLongAsItsLongestEmitterAndComesBackUnchanged
 
 TEST_F(GameCoreTest, InjectsByName) {
   struct Form {
-    Ref<SceneObject> root, twice;
+    Ref<SceneObject> root, twice, stale;
     Ref<Text> label, lacking;
     int count = 3;
 
@@ -253,18 +253,23 @@ TEST_F(GameCoreTest, InjectsByName) {
       field("count", count);
       field("label", twice);
       field("last", twice);
+      field("plain", stale);
+      field("missing", stale);
+      field("gone", stale);
     }
   } form;
   const Ref<SceneObject> tree = Make(R"({"children": [
       {"name": "label", "components": {"Text": {}}}, {"name": "count"}, {"name": "last"},
       {"name": "plain", "children": [{"name": "label", "active": false, "components": {"Text": {}}}]}]})");
+  form.stale = tree;
   AutoInject::Inject(tree, form);
   EXPECT_EQ(form.root, tree);
   EXPECT_EQ(form.label->Object(), tree->Find("plain/label"));
   EXPECT_FALSE(form.lacking);
   EXPECT_EQ(form.count, 3);
   EXPECT_EQ(form.twice, tree->Find("last"));
-  EXPECT_EQ(log.Count("自动注入只能标记一次"), 1);
+  EXPECT_EQ(form.stale, tree);  // its last name matches nothing
+  EXPECT_EQ(log.Count("自动注入只能标记一次，重复的会取最后一次"), 2);
 }
 
 class BundledPage : public UIPage {

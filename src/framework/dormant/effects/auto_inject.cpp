@@ -1,18 +1,13 @@
 #include "framework/dormant/effects/auto_inject.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/log.h"
 
 namespace Pelagon::AutoInject {
 namespace {
-
-Value Written(const std::function<void(FieldVisitor&)>& fields) {
-  Value record = Value::Record();
-  FieldVisitor writer(record);
-  fields(writer);
-  return record;
-}
 
 Ref<Tracked> ObjectOrComponent(SceneObject& object, ReadOptions::Accepts accepts) {
   if (accepts(object)) return &object;
@@ -20,6 +15,26 @@ Ref<Tracked> ObjectOrComponent(SceneObject& object, ReadOptions::Accepts accepts
     if (accepts(*object.ComponentAt(i))) return object.ComponentAt(i);
   }
   return nullptr;
+}
+
+bool Injects(const FieldDeclaration& declaration, std::string_view name) {
+  return declaration.name == name && declaration.value.Is(Value::Kind::Reference);
+}
+
+// Which declarations are the last of their member's. A member declared more than once is warned of.
+std::vector<bool> LastMarkers(const std::vector<FieldDeclaration>& declarations) {
+  using Member = std::pair<const void*, std::type_index>;
+  std::map<Member, std::size_t> lastOf;
+  std::set<Member> warned;
+  for (std::size_t i = 0; i < declarations.size(); ++i) {
+    const Member member{declarations[i].place, declarations[i].type};
+    if (!lastOf.insert_or_assign(member, i).second && warned.insert(member).second) {
+      Log::Warning("自动注入只能标记一次，重复的会取最后一次");
+    }
+  }
+  std::vector<bool> last(declarations.size());
+  for (const auto& [member, i] : lastOf) last[i] = true;
+  return last;
 }
 
 }  // namespace
@@ -30,28 +45,31 @@ void ScanAllChild(Ref<SceneObject> go, const std::function<void(Ref<SceneObject>
 }
 
 void InjectFields(Ref<SceneObject> go, const std::function<void(FieldVisitor&)>& fields) {
-  const Value declared = Written(fields);
+  std::vector<FieldDeclaration> declarations;
+  FieldVisitor lister(declarations);
+  fields(lister);
+  const std::vector<bool> last = LastMarkers(declarations);
+
   Value namesakes = Value::Record();
   ScanAllChild(go, [&](Ref<SceneObject> object) {
     const std::string name = object == go ? "" : object->Name();
-    const Value* field = declared.Find(name);
-    if (field && field->Is(Value::Kind::Reference)) namesakes.Set(name, Value::OfReference(object));
+    const auto named = [&name](const FieldDeclaration& declaration) { return Injects(declaration, name); };
+    if (std::ranges::any_of(declarations, named)) namesakes.Set(name, Value::OfReference(object));
   });
 
-  std::map<const Value*, Ref<Tracked>> given;
-  const ReadOptions options{.resolve = [&given](const Value& namesake, ReadOptions::Accepts accepts) {
-    return given[&namesake] = ObjectOrComponent(*namesake.AsReference().As<SceneObject>(), accepts);
+  // Reading visits the declarations in the same order, so each namesake goes to the next of its name.
+  std::size_t next = 0;
+  const auto declarationOf = [&](std::string_view name) {
+    while (next < declarations.size() && !Injects(declarations[next], name)) ++next;
+    return next++;
+  };
+  const ReadOptions options{.resolve = [&](const Value& namesake, ReadOptions::Accepts accepts) {
+    const std::size_t i = declarationOf(namesakes.Keys()[&namesake - &namesakes.At(0)]);
+    if (i < declarations.size() && !last[i]) return declarations[i].value.AsReference();  // unchanged
+    return ObjectOrComponent(*namesake.AsReference().As<SceneObject>(), accepts);
   }};
   FieldVisitor reader(namesakes, options);
   fields(reader);
-
-  // A field that doesn't hold what it was given is declared once more, under another name.
-  const Value filled = Written(fields);
-  for (const std::string& name : namesakes.Keys()) {
-    if (filled.Find(name)->AsReference() != given[namesakes.Find(name)]) {
-      Log::Warning("自动注入只能标记一次，重复的会取最后一次");
-    }
-  }
 }
 
 }  // namespace Pelagon::AutoInject
