@@ -57,14 +57,18 @@ void InjectFields(Ref<SceneObject> go, const std::function<void(FieldVisitor&)>&
     if (std::ranges::any_of(declarations, named)) namesakes.Set(name, Value::OfReference(object));
   });
 
-  // Reading visits the declarations in the same order, so each namesake goes to the next of its name.
+  // Reading visits the declarations in the same order and resolves those that have a namesake, so
+  // each resolve belongs to the next such declaration.
   std::size_t next = 0;
-  const auto declarationOf = [&](std::string_view name) {
-    while (next < declarations.size() && !Injects(declarations[next], name)) ++next;
+  const auto nextResolved = [&] {
+    const auto named = [&namesakes](const FieldDeclaration& declaration) {
+      return declaration.value.Is(Value::Kind::Reference) && namesakes.Find(declaration.name);
+    };
+    while (next < declarations.size() && !named(declarations[next])) ++next;
     return next++;
   };
   const ReadOptions options{.resolve = [&](const Value& namesake, ReadOptions::Accepts accepts) {
-    const std::size_t i = declarationOf(namesakes.Keys()[&namesake - &namesakes.At(0)]);
+    const std::size_t i = nextResolved();
     if (i < declarations.size() && !last[i]) return declarations[i].value.AsReference();  // unchanged
     return ObjectOrComponent(*namesake.AsReference().As<SceneObject>(), accepts);
   }};
