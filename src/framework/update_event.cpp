@@ -58,7 +58,7 @@ void TimerEvent::Start(std::string_view name, float interval, int repeatCount, A
 
 void TimerEvent::Update() {
   if (_repeatCallback.Owner().Expired() || _completeCallback.Owner().Expired()) ForceEnd();
-  if (!_enable || _pause) return;
+  if (!_enable || _pause || Time::Held()) return;
   if (!_loop && _currentRepeat >= static_cast<float>(_repeatCount)) {
     Guarded(_completeCallback);
     ForceEnd();

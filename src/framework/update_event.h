@@ -45,7 +45,8 @@ class UpdateHandle : public Registration<UpdateEvent> {
 namespace ArcadeFramework {
 
 // A gameplay timer: a repeat every interval (for ever at a count of 0 or less), and the completion one
-// frame after the last. It ends silently when an owner of its callbacks is gone.
+// frame after the last. It ends silently when an owner of its callbacks is gone. It stands still while play
+// is held, on unscaled time too, since the windows' timers decide for the player.
 class TimerEvent : public PooledRecord {
  public:
   void Start(std::string_view name, float interval, int repeatCount, Action repeatCallback,

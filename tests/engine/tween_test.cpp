@@ -45,6 +45,19 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeStandsStill) {
   EXPECT_EQ(object->LocalScale(), Vec3(2));
 }
 
+TEST_F(TweenTest, AHeedingTweenWaitsOutAHoldThatOtherUnscaledOnesIgnore) {
+  Time::SetHeld(true);
+  MoveX(1, 0.5f).Unscaled().HeedsHold().OnComplete(Note('c'));
+  Tweens::Scale(object, 2, 0.5f).Unscaled();
+  Wait(1);
+  EXPECT_EQ(X(), 0);
+  EXPECT_EQ(object->LocalScale(), Vec3(2));
+  Time::SetHeld(false);
+  Wait(1);
+  EXPECT_EQ(X(), 1);
+  EXPECT_EQ(notes, "c");
+}
+
 TEST_F(TweenTest, ALoopingSequenceRewindsAndRepeatsItsCallbacks) {
   Tweens::Sequence(&owner)
       .ThenCall(Note('a'))

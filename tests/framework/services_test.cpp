@@ -161,6 +161,25 @@ TEST_F(ServicesTest, OnlyUnscaledTimersRunInAFrozenWorld) {
   EXPECT_EQ(fired, "gk");
 }
 
+// The watchdog's own timer is keyed, and must go on to see the connection return.
+TEST_F(ServicesTest, AHoldStopsEveryGameplayTimerAndItsCompletionButNoKeyedOne) {
+  std::string fired;
+  Extension::StartTimer(
+      &owner, 1.5f * kFrame, 1, [&] { fired += 'r'; }, [&] { fired += 'd'; }, true);
+  Frames(2);
+  ASSERT_EQ(fired, "r");  // its completion is due in the next frame
+  Time::SetHeld(true);
+  Extension::StartTimer(&owner, 0.1f, 1, [&] { fired += 's'; });
+  Extension::StartTimer(
+      &owner, 0.1f, 1, [&] { fired += 'u'; }, nullptr, true);
+  Timer::Instance()->Register(0.2f, true, {&owner, [&] { fired += 'k'; }});
+  Wait(1);
+  EXPECT_EQ(fired, "rk");
+  Time::SetHeld(false);
+  Wait(1);
+  EXPECT_EQ(fired, "rkdus");
+}
+
 TEST_F(ServicesTest, ListenersRunNewestFirstAndNewOnesWaitAFrame) {
   std::string ran;
   const auto never = [] { return false; };

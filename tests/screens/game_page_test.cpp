@@ -152,7 +152,8 @@ TEST_F(GamePageTest, TheSeaStaysFrozenUnderWhatFrozeItWhenTheConnectionReturns) 
   const std::tuple<const char*, bool, std::string> cases[] = {
       {"rate prompt", false, "until UICommentWindow/confirmBtn 1\n" + offline},
       {"end of a game", true, revive + "tap UIResurgenceWindow/closeBtn\nuntil gainBtn 4\n" + offline},
-      {"revive offer running out under the popup", true, revive + offline + "wait 12\n"},
+      {"revive offer running out after the popup", true,
+       revive + offline + "wait 12\nonline\nuntil gainBtn 15\n"},
   };
   for (const auto& [what, dies, script] : cases) {
     SCOPED_TRACE(what);
@@ -162,6 +163,41 @@ TEST_F(GamePageTest, TheSeaStaysFrozenUnderWhatFrozeItWhenTheConnectionReturns) 
     EXPECT_FALSE(Sight::Find("UINetworkWindow"));
     EXPECT_EQ(Time::Scale(), 0);
     if (dies) game.Expect(kReward);
+  }
+}
+
+// The popup takes every tap, so nothing may run out, close or pay behind it; it all goes on afterwards.
+TEST_F(GamePageTest, WhatActsForThePlayerWaitsBehindTheOfflinePopup) {
+  SetSettings(R"({"networkTime": 0.2})");
+  const std::string revive = "until UIResurgenceWindow/confirmBtn 1\n";
+  const std::string result = "until UIGameResultWindow/backBtn 5";
+  struct Case {
+    const char* what;
+    bool wins;
+    std::string before;
+    const char* waiting;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"the revive offer", false, revive + "wait 1\noffline\n", "UIResurgenceWindow/timeText",
+       "until gainBtn 15"},
+      {"the end banner", true, "until UIGameTargetWindow/endGo 5\noffline\n", "UIGameTargetWindow/endGo",
+       "until gainBtn 3"},
+      {"a reward in flight", true, "until gainBtn 5\noffline\ntap gainBtn\n", kReward, result},
+  };
+  for (const auto& [what, wins, before, waiting, after] : cases) {
+    SCOPED_TRACE(what);
+    Play();
+    wins ? GrowTo(CharacterLevelMgr::Instance().GetLevelConfig(1)->endGameLv) : Die();
+    const double diamonds = Diamonds();
+    Script(before + "until againBtn 1");
+    const auto shown = Sight::TextOf(game.Expect(waiting));
+    game.Wait(12);
+    EXPECT_EQ(Sight::TextOf(game.Expect(waiting)), shown);
+    EXPECT_EQ(Diamonds(), diamonds);
+
+    Script("online\ntap againBtn\n" + after);
+    EXPECT_EQ(Diamonds() > diamonds, after == result);
   }
 }
 

@@ -41,6 +41,7 @@ struct TweenState : Tracked {
   Action onComplete;
   Action onKill;
   bool unscaled = false;
+  bool heedsHold = false;
   bool paused = false;
 
   double elapsed = 0;  // with the delay
@@ -150,7 +151,7 @@ class TweenList : public Tracked {
     // What a callback starts waits for the next frame.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
       TweenState* tween = tweens[i].get();
-      if (!tween || tween->ended || tween->paused) continue;
+      if (!tween || tween->ended || tween->paused || (tween->heedsHold && Time::Held())) continue;
       const float delta = Time::Delta(tween->unscaled);
       if (delta > 0) tween->Advance(delta);
     }
@@ -203,6 +204,10 @@ Tween Tween::Loops(int count, LoopMode mode) const {
 
 Tween Tween::Unscaled(bool unscaled) const {
   return Edit(_state, [&](TweenState& tween) { tween.unscaled = unscaled; });
+}
+
+Tween Tween::HeedsHold(bool heeds) const {
+  return Edit(_state, [&](TweenState& tween) { tween.heedsHold = heeds; });
 }
 
 Tween Tween::Named(std::string_view id) const {

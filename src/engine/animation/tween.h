@@ -30,6 +30,9 @@ class Tween {
   Tween Delayed(float seconds) const;
   Tween Loops(int count, LoopMode mode = LoopMode::Restart) const;
   Tween Unscaled(bool unscaled = true) const;
+  // Stands still while play is held, however it is timed: for a tween that ends in something done for the
+  // player, such as a reward that lands.
+  Tween HeedsHold(bool heeds = true) const;
   Tween Named(std::string_view id) const;
   Tween EndsWith(Ref<Tracked> owner) const;
   Tween OnComplete(Action action) const;

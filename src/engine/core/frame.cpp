@@ -32,6 +32,7 @@ std::int64_t Time::FrameCount() { return State().frames; }
 float Time::Scale() { return State().held ? 0 : State().scale; }
 void Time::SetScale(float scale) { State().scale = std::max(scale, 0.0f); }
 void Time::SetHeld(bool held) { State().held = held; }
+bool Time::Held() { return State().held; }
 
 void Time::BeginFrame(double realDelta) {
   FrameState& state = State();

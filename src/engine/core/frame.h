@@ -30,6 +30,9 @@ std::int64_t FrameCount();
 float Scale();
 void SetScale(float scale);
 void SetHeld(bool held);
+// Unscaled time goes on while play is held; what acts for the player on that time waits, so that nothing is
+// decided for them behind whatever holds play.
+bool Held();
 
 // For the frame loop.
 void BeginFrame(double realDelta);

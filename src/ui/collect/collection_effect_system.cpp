@@ -112,6 +112,7 @@ void CollectionEffectSystem::MoveTo(Ref<SceneObject> pos, Action OnPerParticleAr
     const auto number = static_cast<float>(i);
     Tweens::Sequence(this)
         .Unscaled()
+        .HeedsHold()
         .ThenWait(m_ExplosionQueuingTime * (number + 1))
         .ThenCall({this, [this, i] { Burst(i); }})
         .ThenWait(m_ExplosionTime + m_MoveQueuingTime * number)
@@ -122,13 +123,14 @@ void CollectionEffectSystem::MoveTo(Ref<SceneObject> pos, Action OnPerParticleAr
 void CollectionEffectSystem::Burst(int i) {
   const Ref<SceneObject> particle = GetChild(i) ? GetChild(i) : CreateChild(i);
   particle->SetActive(true);
-  Tweens::Move(particle, GetRandomPoint(), m_ExplosionTime).Unscaled().EndsWith(this);
+  Tweens::Move(particle, GetRandomPoint(), m_ExplosionTime).Unscaled().HeedsHold().EndsWith(this);
 }
 
 void CollectionEffectSystem::Fly(int i) {
   if (!_target) return Finish();
   Tweens::Move(GetChild(i), _target->Position(), m_MoveTime)
       .Unscaled()
+      .HeedsHold()
       .EndsWith(this)
       .OnComplete({this, [this, i] { Arrive(i); }});
 }
@@ -145,12 +147,15 @@ void CollectionEffectSystem::Arrive(int i) {
   _punched = true;
   Tweens::Sequence(this)
       .Unscaled()
+      .HeedsHold()
       .Then(Tweens::Scale(_target, kPunchScale, kPunchOutTime))
       .Then(Tweens::Scale(_target, 1, kPunchBackTime));
   // Timed apart from the punch, which would end with the destination and take the report with it.
-  Tweens::Sequence(this).Unscaled().ThenWait(kPunchOutTime + kPunchBackTime).OnComplete({this, [this, i] {
-                                                                                           Settle(i);
-                                                                                         }});
+  Tweens::Sequence(this)
+      .Unscaled()
+      .HeedsHold()
+      .ThenWait(kPunchOutTime + kPunchBackTime)
+      .OnComplete({this, [this, i] { Settle(i); }});
 }
 
 void CollectionEffectSystem::Settle(int i) {

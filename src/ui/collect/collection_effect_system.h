@@ -8,7 +8,8 @@
 namespace Pelagon::MirtFramework {
 
 // Coins that burst from a point and fly one by one to their counter. It ignores the time scale, so it
-// plays over a frozen game. Child i of its object is particle i.
+// plays over a frozen game, but waits while play is held: the reward lands only where it can be seen.
+// Child i of its object is particle i.
 class CollectionEffectSystem : public Component {
  public:
   void Fields(FieldVisitor& field) override;
