@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 #include <type_traits>
-#include <typeindex>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -29,8 +28,8 @@ struct ReadOptions {
 struct FieldDeclaration {
   std::string name;
   const void* place;
-  std::type_index type;
-  Value value;
+  // Only for a Ref member: reads it from a value, as a reading visitor would.
+  std::function<void(const Value&, const ReadOptions&)> readReference;
 };
 
 class FieldVisitor {
@@ -69,6 +68,11 @@ namespace detail {
 int EnumFromName(const std::string& name, std::span<const char* const> names);
 int KeyToInt(const std::string& key);
 Ref<Tracked> Resolve(const Value& value, const ReadOptions& options, ReadOptions::Accepts accepts);
+
+template <class T>
+constexpr bool kIsRef = false;
+template <class T>
+constexpr bool kIsRef<Ref<T>> = true;
 
 }  // namespace detail
 
@@ -242,7 +246,12 @@ void FieldVisitor::operator()(std::string_view name, T& member) {
     return;
   }
   if (_declarations) {
-    _declarations->push_back({std::string(name), &member, typeid(T), Encode(member)});
+    FieldDeclaration& declaration = _declarations->emplace_back(std::string(name), &member);
+    if constexpr (detail::kIsRef<T>) {
+      declaration.readReference = [&member](const Value& value, const ReadOptions& options) {
+        Decode(value, member, options);
+      };
+    }
     return;
   }
   const Value* value = Take(name);

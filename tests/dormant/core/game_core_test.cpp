@@ -272,6 +272,86 @@ TEST_F(GameCoreTest, InjectsByName) {
   EXPECT_EQ(log.Count("自动注入只能标记一次，重复的会取最后一次"), 2);
 }
 
+TEST_F(GameCoreTest, InjectsOnlyReferenceMembersEachFromItsOwnLastName) {
+  struct Nested {
+    int x = 1;
+    void Fields(FieldVisitor& field) { field("x", x); }
+  };
+  struct Members {
+    Ref<SceneObject> ref;
+    int number = 7;
+    Nested nested;
+    std::vector<int> list{1, 2};
+    std::map<std::string, int> map{{"k", 1}};
+    std::optional<Ref<SceneObject>> optional;
+  };
+  const Ref<SceneObject> tree = Make(R"({"children": [{"name": "btn"}, {"name": "a"}]})");
+  const Ref<SceneObject> btn = tree->Find("btn");
+  const struct {
+    const char* what;
+    void (*fields)(FieldVisitor&, Members&);
+    Ref<SceneObject> ref;  // what `ref`, at first the root, holds afterwards
+    int warnings;
+  } cases[] = {
+      {"a reference and a number of one name",
+       [](FieldVisitor& field, Members& m) {
+         field("btn", m.ref);
+         field("btn", m.number);
+       },
+       btn, 0},
+      {"a number and a reference of one name",
+       [](FieldVisitor& field, Members& m) {
+         field("btn", m.number);
+         field("btn", m.ref);
+       },
+       btn, 0},
+      {"a reference and a nested record of one name",
+       [](FieldVisitor& field, Members& m) {
+         field("btn", m.ref);
+         field("btn", m.nested);
+       },
+       btn, 0},
+      {"a reference and a list of one name",
+       [](FieldVisitor& field, Members& m) {
+         field("btn", m.ref);
+         field("btn", m.list);
+       },
+       btn, 0},
+      {"a reference and a map of one name",
+       [](FieldVisitor& field, Members& m) {
+         field("btn", m.ref);
+         field("btn", m.map);
+       },
+       btn, 0},
+      {"an empty optional reference before a reference whose last name matches nothing",
+       [](FieldVisitor& field, Members& m) {
+         field("a", m.optional);
+         field("a", m.ref);
+         field("zz", m.ref);
+       },
+       tree, 1},
+      {"a number under two names, which is no reference to warn of",
+       [](FieldVisitor& field, Members& m) {
+         field("btn", m.number);
+         field("a", m.number);
+       },
+       tree, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Members members{.ref = tree};
+    const int warned = log.Count("自动注入只能标记一次，重复的会取最后一次");
+    EXPECT_NO_THROW(AutoInject::InjectFields(tree, [&](FieldVisitor& field) { c.fields(field, members); }));
+    EXPECT_EQ(members.ref, c.ref);
+    EXPECT_EQ(members.number, 7);
+    EXPECT_EQ(members.nested.x, 1);
+    EXPECT_THAT(members.list, ElementsAre(1, 2));
+    EXPECT_EQ(members.map, (std::map<std::string, int>{{"k", 1}}));
+    EXPECT_FALSE(members.optional);
+    EXPECT_EQ(log.Count("自动注入只能标记一次，重复的会取最后一次") - warned, c.warnings);
+  }
+}
+
 class BundledPage : public UIPage {
   void InitPage(const std::any&) override { ADD_FAILURE() << "a page from the bundles gets no InitPage"; }
 };

@@ -1,6 +1,5 @@
 #include "framework/dormant/effects/auto_inject.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -17,23 +16,17 @@ Ref<Tracked> ObjectOrComponent(SceneObject& object, ReadOptions::Accepts accepts
   return nullptr;
 }
 
-bool Injects(const FieldDeclaration& declaration, std::string_view name) {
-  return declaration.name == name && declaration.value.Is(Value::Kind::Reference);
-}
-
-// Which declarations are the last of their member's. A member declared more than once is warned of.
-std::vector<bool> LastMarkers(const std::vector<FieldDeclaration>& declarations) {
-  using Member = std::pair<const void*, std::type_index>;
-  std::map<Member, std::size_t> lastOf;
-  std::set<Member> warned;
-  for (std::size_t i = 0; i < declarations.size(); ++i) {
-    const Member member{declarations[i].place, declarations[i].type};
-    if (!lastOf.insert_or_assign(member, i).second && warned.insert(member).second) {
+// The last declaration of each reference member, by the member's place. One declared more than once is
+// warned of.
+std::map<const void*, const FieldDeclaration*> LastMarkers(const std::vector<FieldDeclaration>& fields) {
+  std::map<const void*, const FieldDeclaration*> last;
+  std::set<const void*> warned;
+  for (const FieldDeclaration& field : fields) {
+    if (!field.readReference) continue;
+    if (!last.insert_or_assign(field.place, &field).second && warned.insert(field.place).second) {
       Log::Warning("自动注入只能标记一次，重复的会取最后一次");
     }
   }
-  std::vector<bool> last(declarations.size());
-  for (const auto& [member, i] : lastOf) last[i] = true;
   return last;
 }
 
@@ -48,32 +41,17 @@ void InjectFields(Ref<SceneObject> go, const std::function<void(FieldVisitor&)>&
   std::vector<FieldDeclaration> declarations;
   FieldVisitor lister(declarations);
   fields(lister);
-  const std::vector<bool> last = LastMarkers(declarations);
 
-  Value namesakes = Value::Record();
-  ScanAllChild(go, [&](Ref<SceneObject> object) {
-    const std::string name = object == go ? "" : object->Name();
-    const auto named = [&name](const FieldDeclaration& declaration) { return Injects(declaration, name); };
-    if (std::ranges::any_of(declarations, named)) namesakes.Set(name, Value::OfReference(object));
-  });
+  std::map<std::string, Ref<SceneObject>> namesakes;  // the last of each name
+  ScanAllChild(go, [&](Ref<SceneObject> object) { namesakes[object == go ? "" : object->Name()] = object; });
 
-  // Reading visits the declarations in the same order and resolves those that have a namesake, so
-  // each resolve belongs to the next such declaration.
-  std::size_t next = 0;
-  const auto nextResolved = [&] {
-    const auto named = [&namesakes](const FieldDeclaration& declaration) {
-      return declaration.value.Is(Value::Kind::Reference) && namesakes.Find(declaration.name);
-    };
-    while (next < declarations.size() && !named(declarations[next])) ++next;
-    return next++;
-  };
-  const ReadOptions options{.resolve = [&](const Value& namesake, ReadOptions::Accepts accepts) {
-    const std::size_t i = nextResolved();
-    if (i < declarations.size() && !last[i]) return declarations[i].value.AsReference();  // unchanged
+  const ReadOptions options{.resolve = [](const Value& namesake, ReadOptions::Accepts accepts) {
     return ObjectOrComponent(*namesake.AsReference().As<SceneObject>(), accepts);
   }};
-  FieldVisitor reader(namesakes, options);
-  fields(reader);
+  for (const auto& [place, field] : LastMarkers(declarations)) {
+    const auto namesake = namesakes.find(field->name);
+    if (namesake != namesakes.end()) field->readReference(Value::OfReference(namesake->second), options);
+  }
 }
 
 }  // namespace Pelagon::AutoInject

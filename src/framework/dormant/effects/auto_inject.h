@@ -14,7 +14,7 @@ void ScanAllChild(Ref<SceneObject> go, const std::function<void(Ref<SceneObject>
 void InjectFields(Ref<SceneObject> go, const std::function<void(FieldVisitor&)>& fields);
 
 // Of several namesakes the last one wins. A field whose name nothing bears keeps its value, and one
-// declared under several names takes only its last, with a warning.
+// declared under several names takes only its last, with a warning. Fields that are no Ref are left alone.
 template <HasFields T>
 void Inject(Ref<SceneObject> go, T& obj) {
   InjectFields(go, [&obj](FieldVisitor& field) { obj.Fields(field); });
