@@ -100,6 +100,7 @@ TEST_F(PlaytestTest, AFailingCommandNamesItsLineAndItsReason) {
   Script("tap settingBtn\nuntil UISettingWindow 2\n");
   const std::pair<const char*, const char*> cases[] = {
       {"# comment\n\ntap playBtn", "line 3: tap playBtn: playBtn is covered by"},
+      {"touch playBtn 1", "playBtn is covered by"},
       {"expect curLvText LV.9", R"(shows "LV.1", not "LV.9")"},
       {"until UIGamePage 0.2", "not on screen"},
       {"wait soon", "expected a number"},

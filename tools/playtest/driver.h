@@ -56,9 +56,10 @@ class Driver : public Tracked {
 
   void TapAt(Vec2 point);
   void DragBetween(Vec2 from, Vec2 to);
-  // These two fail, naming the cover, when something else would get the touch.
+  // These three fail, naming the cover, when something else would get the touch.
   void Tap(std::string_view path);
   void Drag(std::string_view from, std::string_view to);
+  Vec2 TouchPoint(std::string_view path) const;  // the object's centre
 
   // Taps it if it is on screen and input is not blocked.
   bool TryTap(std::string_view path);
@@ -74,7 +75,6 @@ class Driver : public Tracked {
  private:
   void OnLog(LogKind kind, std::string_view line);
   void AddProblem(std::string problem);
-  Vec2 TouchPoint(std::string_view path) const;
 
   std::mutex _problemsMutex;
   std::vector<std::string> _problems;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+#include <functional>
 #include <sstream>
 
 #include "engine/io/json.h"
@@ -21,7 +23,15 @@ class Words {
   bool AtEnd() { return (_line >> std::ws).eof(); }
   std::string Word() { return Next<std::string>("a word"); }
   double Number() { return Next<double>("a number"); }
-  Vec2 Point() { return Vec2{Number(), Number()}; }
+  // X Y, or else the path of an object, which `centreOf` turns into a point.
+  Vec2 Point(const std::function<Vec2(std::string_view)>& centreOf) {
+    const std::string word = Word();
+    double x = 0;
+    const char* end = word.data() + word.size();
+    if (std::from_chars(word.data(), end, x).ptr != end) return centreOf(word);
+    return Vec2{x, Number()};
+  }
+  int Finger() { return AtEnd() ? 0 : Next<int>("a finger number"); }
   std::string Rest() {
     std::string rest;
     std::getline(_line >> std::ws, rest);
@@ -48,9 +58,7 @@ void PrintStats(std::ostream& out) {
 void RunCommand(Driver& game, Words& words, std::ostream& out) {
   const std::string command = words.Word();
   if (command == "wait") return game.Wait(words.Number());
-  if (command == "touch") return game.Press(words.Point());
-  if (command == "move") return game.Move(words.Point());
-  if (command == "lift") return game.Lift();
+  if (command == "lift") return game.Lift(words.Finger());
   if (command == "type") return game.Type(words.Rest());
   if (command == "tap") return game.Tap(words.Word());
   if (command == "autoplay") return Autoplay(game, words.Number());
@@ -60,7 +68,15 @@ void RunCommand(Driver& game, Words& words, std::ostream& out) {
   if (command == "shot") return Renderer::SaveScreenshot(words.Rest());
   if (command == "stats") return PrintStats(out);
 
-  if (command == "drag") {
+  if (command == "touch") {
+    const Vec2 point = words.Point([&game](std::string_view path) { return game.TouchPoint(path); });
+    game.Press(point, words.Finger());
+  } else if (command == "move") {
+    // Like the end of a drag, the finger may go where something covers the object.
+    const Vec2 point =
+        words.Point([&game](std::string_view path) { return Sight::ScreenCenterOf(game.Expect(path)); });
+    game.Move(point, words.Finger());
+  } else if (command == "drag") {
     const std::string from = words.Word();
     game.Drag(from, words.Word());
   } else if (command == "until") {
