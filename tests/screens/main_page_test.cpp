@@ -5,6 +5,7 @@
 #include "screens/main/ui_main_page.h"
 #include "support/board_test.h"
 #include "ui/language/language_ctrl.h"
+#include "ui/panels/ui_controller.h"
 
 namespace Pelagon {
 namespace {
@@ -164,6 +165,46 @@ TEST_F(MainPageTest, ASupplyEggCountsAsAPurchaseAndIsLostOnAFullBoard) {
   game.Wait(2);
   ExpectBoard("1 1 e5 1 1 1 1");
   EXPECT_EQ(PlayerMgr::Instance().GetPlayerSkin(5)->buyCount, 1);
+}
+
+// Whatever comes over the board ends a drag as a trip to the background does: the skin goes home, and the
+// finger that lifts under the cover neither deletes, swaps nor merges it.
+TEST_F(MainPageTest, WhatCoversTheBoardSendsACarriedSkinHome) {
+  SetSettings(R"({"networkTime": 1})");
+  const auto settings = [this] { Script("touch settingBtn 1\nlift 1\nexpect UISettingWindow"); };
+  const auto offline = [this] {
+    game.SetOnline(false);
+    EXPECT_TRUE(game.WaitFor([] { return Sight::Find("UINetworkWindow") != nullptr; }, 2));
+  };
+  const auto online = [this] {
+    game.SetOnline(true);
+    EXPECT_TRUE(game.WaitFor([] { return !Sight::Find("UINetworkWindow"); }, 2));
+  };
+  const struct {
+    const char* name;
+    std::function<void()> cover, uncover;
+    const char* to;
+  } cases[] = {
+      {"settings by a second finger, over the bin", settings, {}, "trashImg"},
+      {"settings by a second finger, over a skin of another level", settings, {}, "tray0,1"},
+      {"settings by a second finger, over a twin", settings, {}, "tray0,2"},
+      {"the popup of a new level, over a twin",
+       [] { Raise(BaseEventArgs(Event_Player_SkinLvUp)); },
+       {},
+       "tray0,2"},
+      {"the watchdog's popup, over the bin", offline, online, "trashImg"},
+      {"the blocker, over the bin", [] { UIController::Instance()->ShowBlocker(); },
+       [] { UIController::Instance()->HideBlocker(); }, "trashImg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LaunchWith("1 2 1");
+    Script(fmt::format("touch tray0,0\nmove {}", c.to));
+    c.cover();
+    Script("lift");
+    if (c.uncover) c.uncover();
+    ExpectBoard("1 2 1");
+  }
 }
 
 // With the content as it ships.

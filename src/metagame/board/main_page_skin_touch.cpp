@@ -8,6 +8,7 @@
 #include "framework/logging/log_utility.h"
 #include "gameplay/record/player_mgr.h"
 #include "metagame/tables/hex_skin_mgr.h"
+#include "ui/panels/ui_controller.h"
 
 namespace Pelagon {
 namespace {
@@ -45,6 +46,8 @@ void MainPageSkinTouch::Start() {
   events.AddListener(EnumEventType::Event_Skin_Create, this, &MainPageSkinTouch::OnSkinCreate);
   events.AddListener(EnumEventType::Event_Skin_Upgrade, this, &MainPageSkinTouch::Grow);
   events.AddListener(EnumEventType::Event_Player_ChangeTheme, this, &MainPageSkinTouch::Rebuild);
+  // A screen or the blocker over the page ends a drag as a trip to the background does.
+  UIController::Instance()->OnCover.Add(this, &MainPageSkinTouch::CancelTouch);
 }
 
 void MainPageSkinTouch::Init() {

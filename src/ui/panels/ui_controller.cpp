@@ -217,6 +217,7 @@ Ref<UIWindow> UIController::OpenWindow(ScreenType type, const ScreenSource& sour
   window->Init(arg);
   window->Open();
   uiPanel = window;
+  OnCover.Raise();
   return window;
 }
 
@@ -230,6 +231,7 @@ Ref<UIPopup> UIController::OpenPopup(ScreenType type, const ScreenSource& source
   _CurrentPage->AddWindow(type, popup, false);
   popup->Init({});
   popup->Open();
+  OnCover.Raise();
   return popup;
 }
 
@@ -249,6 +251,7 @@ void UIController::ShowBlocker(bool /*isSet*/) {
   if (!_BlockerPrefab) _BlockerPrefab = Assets::Load<Template>(UIPrefabPath::UI_Blocker);
   ShowOverlay(_BlockerPrefab, _Blocker);
   if (_Blocker) _Blocker->SetActive(true);
+  OnCover.Raise();
 }
 
 void UIController::HideBlocker(bool force) {

@@ -115,6 +115,9 @@ class UIController : public Component {
   Ref<UIPanel> ActiveUIPanel() const { return uiPanel; }
   void SetActiveUIPanel(Ref<UIPanel> panel) { uiPanel = panel; }
 
+  // As a window or popup opens, and as the blocker goes up: what they cover lets go of its touches.
+  Signal<> OnCover;
+
   // The blocker keeps no count: the first to hide it takes it down.
   void ShowBlocker(bool isSet = true);
   void ShowBlockerSetting(bool /*isSet*/) {}
