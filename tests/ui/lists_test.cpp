@@ -111,6 +111,74 @@ TEST_F(Lists, AnAnimatedJumpShowsRowsAllTheWayWhileTheGameIsFrozen) {
   EXPECT_GT(Rows().front(), 10);
 }
 
+// What a jump's callback does to the list stands: the end of the jump that called it settles nothing after
+// it.
+TEST_F(Lists, AJumpThatTheCallbackStartsRunsAllTheWay) {
+  list->UpdateContne(50);
+  bool second = false, arrived = false;
+  list->SetIndexAnim(10, 0,
+                     {&owner,
+                      [&] {
+                        second = true;
+                        list->SetIndexAnim(30, 0, {&owner, [&] { arrived = true; }}, 1, Ease::Linear);
+                      }},
+                     1, Ease::Linear);
+  Wait(1);
+  ASSERT_TRUE(second);
+  for (int frame = 1; frame <= 30; ++frame) {
+    Frames();
+    EXPECT_NEAR(content->AnchoredPosition().y, std::min(1000 + 2000 * frame / 30.0f, 3000.0f), 1) << frame;
+    EXPECT_EQ(list->DataCount(), 36) << frame;
+    ExpectNoGap();
+  }
+  EXPECT_TRUE(arrived);
+  EXPECT_THAT(Rows(), ElementsAre(30, 31, 32, 33, 34, 35));
+  Fling(-600);
+  EXPECT_LT(Rows().front(), 30);
+}
+
+// In the frame its jump ends, and after.
+TEST_F(Lists, ACallbackCanSetTheListAnew) {
+  const auto jumpThen = [&](auto callback) {
+    list->UpdateContne(50);
+    bool called = false;
+    list->SetIndexAnim(10, 0,
+                       {&owner,
+                        [&] {
+                          callback();
+                          called = true;
+                        }},
+                       0.5f, Ease::Linear);
+    for (int frame = 0; frame < 30 && !called; ++frame) Frames();
+    ASSERT_TRUE(called);
+  };
+  const auto expectList = [&](int count, int first) {
+    for (int i = 0; i < 2; ++i, Wait(0.5f)) {
+      EXPECT_EQ(list->MaxCount(), count);
+      EXPECT_EQ(list->DataCount(), first + 6);
+      EXPECT_THAT(Rows(), ElementsAre(first, first + 1, first + 2, first + 3, first + 4, first + 5));
+      EXPECT_NEAR(content->AnchoredPosition().y, 100 * first, 0.01f);
+      ExpectNoGap();
+    }
+  };
+  for (const int index : {10, 30}) {  // as the game does, and elsewhere
+    Ref<ScrollRectItem> heard;
+    jumpThen([&] {
+      list->SetToIndex(index, 0);
+      heard = list->GetScrollItemByIndex(index);
+    });
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->Index(), index);
+    expectList(50, index);
+  }
+
+  jumpThen([&] { list->UpdateContne(20); });
+  expectList(20, 0);
+  for (int i = 0; i < 4; ++i) Fling(900);
+  EXPECT_THAT(Rows(), ElementsAre(14, 15, 16, 17, 18, 19));
+  EXPECT_NEAR(content->AnchoredPosition().y, 1600, 1);
+}
+
 TEST_F(Lists, AHorizontalListCanLayItselfOut) {
   const Ref<ScrollRectEx> row = MakeUi(R"({"include": "Prefabs/UI/Common/List", "rect": {"size": [400, 100]},
       "components": {"ScrollView": {"horizontal": true, "vertical": false},

@@ -134,6 +134,7 @@ Vec2 ScrollRectEx::ContentPositionFor(int row) const {
 }
 
 void ScrollRectEx::StopJump() {
+  ++_placings;
   _jump.Kill();
   _scrollRect->StopMovement();
 }
@@ -158,11 +159,16 @@ void ScrollRectEx::SetIndexAnim(int index, int apartCount, Action callback, floa
     _content->SetAnchoredPosition(Lerp(from, to, t));
     SetItemValueData();
   };
-  // The caller hears of the arrival first; then the list takes its place and renumbers its rows once more.
+  // The caller hears of the arrival first; then the list takes its place and renumbers its rows once more. A
+  // place that the callback gave the list (another jump, SetToIndex, a new count) stands instead, and the
+  // renumbering leaves it as it is: it waits for that jump's end, and finds the other two laid out.
   const auto arrive = [this, first, callback] {
+    const int placings = _placings;
     callback();
-    _index = first;
-    SetDataCount(viewCount + first);
+    if (_placings == placings) {
+      _index = first;
+      SetDataCount(viewCount + first);
+    }
     OnValueChange(_scrollRect->NormalizedPosition());
   };
   _jump = Tweens::Number(this, 0, 1, animTime, step).Eased(ease).Unscaled().OnComplete({this, arrive});

@@ -75,7 +75,7 @@ class ScrollRectEx : public Component {
   void AddRow(Ref<SceneObject> object);
   void LayOutFrom(int first);
   void UpdateTotalWidth();
-  void StopJump();
+  void StopJump();  // the first step of each call that gives the list a place
   Routine DelayContentShow();
 
   Arrangement _movement = Arrangement::Horizontal;
@@ -86,6 +86,7 @@ class ScrollRectEx : public Component {
   int _dataCount = 0;
   int _maxCount = 10;
   Tween _jump;
+  int _placings = 0;  // how many places the list has been given
 };
 
 }  // namespace Pelagon
