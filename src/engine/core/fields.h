@@ -5,6 +5,7 @@
 #include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/value.h"
@@ -28,8 +29,13 @@ struct ReadOptions {
 struct FieldDeclaration {
   std::string name;
   const void* place;
-  // Only for a Ref member: reads it from a value, as a reading visitor would.
-  std::function<void(const Value&, const ReadOptions&)> readReference;
+  bool isReference = false;
+};
+
+// What to read into each Ref declaration, in the order of a listing; an empty one leaves its member alone.
+struct ReferenceReads {
+  std::vector<std::optional<Value>> values;
+  ReadOptions options;
 };
 
 class FieldVisitor {
@@ -40,11 +46,13 @@ class FieldVisitor {
   explicit FieldVisitor(std::vector<FieldDeclaration>& declarations) : _declarations(&declarations) {}
   // Reads them from one; a field that it lacks keeps its value.
   FieldVisitor(const Value& record, const ReadOptions& options);
+  // Reads only the Ref declarations, each from its own entry, while Fields runs as for any read.
+  explicit FieldVisitor(const ReferenceReads& reads) : _references(&reads) {}
 
   template <class T>
   void operator()(std::string_view name, T& member);
 
-  bool IsReading() const { return _read != nullptr; }
+  bool IsReading() const { return _read != nullptr || _references != nullptr; }
   void RejectUnread() const;
 
  private:
@@ -55,6 +63,8 @@ class FieldVisitor {
   const Value* _read = nullptr;
   const ReadOptions* _options = nullptr;
   std::vector<bool> _taken;
+  const ReferenceReads* _references = nullptr;
+  std::size_t _nextReference = 0;
 };
 
 template <class T>
@@ -246,11 +256,15 @@ void FieldVisitor::operator()(std::string_view name, T& member) {
     return;
   }
   if (_declarations) {
-    FieldDeclaration& declaration = _declarations->emplace_back(std::string(name), &member);
+    _declarations->push_back({std::string(name), &member, detail::kIsRef<T>});
+    return;
+  }
+  if (_references) {
     if constexpr (detail::kIsRef<T>) {
-      declaration.readReference = [&member](const Value& value, const ReadOptions& options) {
-        Decode(value, member, options);
-      };
+      const std::size_t index = _nextReference++;
+      if (index < _references->values.size() && _references->values[index]) {
+        Decode(*_references->values[index], member, _references->options);
+      }
     }
     return;
   }

@@ -330,6 +330,13 @@ TEST_F(GameCoreTest, InjectsOnlyReferenceMembersEachFromItsOwnLastName) {
          field("zz", m.ref);
        },
        tree, 1},
+      {"a reference declared through a local, read into a copy and assigned back",
+       [](FieldVisitor& field, Members& m) {
+         Ref<SceneObject> copy = m.ref;
+         field("btn", copy);
+         m.ref = copy;
+       },
+       btn, 0},
       {"a number under two names, which is no reference to warn of",
        [](FieldVisitor& field, Members& m) {
          field("btn", m.number);

@@ -16,16 +16,18 @@ Ref<Tracked> ObjectOrComponent(SceneObject& object, ReadOptions::Accepts accepts
   return nullptr;
 }
 
-// The last declaration of each reference member, by the member's place. One declared more than once is
-// warned of.
-std::map<const void*, const FieldDeclaration*> LastMarkers(const std::vector<FieldDeclaration>& fields) {
-  std::map<const void*, const FieldDeclaration*> last;
-  std::set<const void*> warned;
+// Of each reference member, which declaration is its last, in the order of the references alone. One
+// declared more than once is warned of.
+std::vector<bool> LastOfTheirMembers(const std::vector<FieldDeclaration>& fields) {
+  std::vector<const void*> places;
   for (const FieldDeclaration& field : fields) {
-    if (!field.readReference) continue;
-    if (!last.insert_or_assign(field.place, &field).second && warned.insert(field.place).second) {
-      Log::Warning("自动注入只能标记一次，重复的会取最后一次");
-    }
+    if (field.isReference) places.push_back(field.place);
+  }
+  std::vector<bool> last(places.size());
+  std::set<const void*> seen, warned;
+  for (std::size_t i = places.size(); i-- > 0;) {
+    last[i] = seen.insert(places[i]).second;
+    if (!last[i] && warned.insert(places[i]).second) Log::Warning("自动注入只能标记一次，重复的会取最后一次");
   }
   return last;
 }
@@ -45,13 +47,20 @@ void InjectFields(Ref<SceneObject> go, const std::function<void(FieldVisitor&)>&
   std::map<std::string, Ref<SceneObject>> namesakes;  // the last of each name
   ScanAllChild(go, [&](Ref<SceneObject> object) { namesakes[object == go ? "" : object->Name()] = object; });
 
-  const ReadOptions options{.resolve = [](const Value& namesake, ReadOptions::Accepts accepts) {
+  ReferenceReads reads{.options = {.resolve = [](const Value& namesake, ReadOptions::Accepts accepts) {
     return ObjectOrComponent(*namesake.AsReference().As<SceneObject>(), accepts);
-  }};
-  for (const auto& [place, field] : LastMarkers(declarations)) {
-    const auto namesake = namesakes.find(field->name);
-    if (namesake != namesakes.end()) field->readReference(Value::OfReference(namesake->second), options);
+  }}};
+  const std::vector<bool> last = LastOfTheirMembers(declarations);
+  std::size_t index = 0;
+  for (const FieldDeclaration& field : declarations) {
+    if (!field.isReference) continue;
+    const auto namesake = namesakes.find(field.name);
+    const bool fills = last[index++] && namesake != namesakes.end();
+    reads.values.push_back(fills ? std::optional(Value::OfReference(namesake->second)) : std::nullopt);
   }
+  // Written while Fields runs, so that a member declared through a local is filled as a direct one is.
+  FieldVisitor injector(reads);
+  fields(injector);
 }
 
 }  // namespace Pelagon::AutoInject
