@@ -71,9 +71,11 @@ void GameCtrl::ContinueLastGame() {
   PlayerMgr& record = PlayerMgr::Instance();
   if (record.LastGameEnd()) {
     record.SetLastGameRestTime(-1);
+    record.SetLastGameRebornCount(0);
   } else if (record.LastGameRestTime() > 0) {
     StartEndGame(false);
   }
+  _isReborn = record.LastGameRebornCount() > 0;
   record.SetLastGameEnd(false);
 }
 

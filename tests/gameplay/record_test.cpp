@@ -49,7 +49,7 @@ TEST_F(RecordTest, ANewPlayerIsSavedAtOnceAndKeepsALanguageWithoutAColumn) {
   host.locale = "fr_FR";
   const PlayerMgr& player = Start();
   const Value saved = Saved();
-  EXPECT_EQ(saved.Size(), 37u);
+  EXPECT_EQ(saved.Size(), 38u);
   const std::pair<const char*, const char*> expected[] = {
       {"playerName", R"("King")"},
       {"language", "13"},
@@ -109,6 +109,7 @@ TEST_F(RecordTest, ARecordThatCannotBePlayedIsKeptAndTheBackupIsUsed) {
       {"themeWaitingSkins", R"({"1": {"extraSkinList": [2, 3]}})"},
       {"scoreRankingDatas", R"([{"name": "Ann", "num": 5}])"},
       {"lastGameTotalExp", "-1"},
+      {"lastGameRebornCount", "-1"},
       {"lastGameRestTime", "2000000000"},
       {"leaveTime", R"("yesterday")"}};
   Start().AddDiamond(Long2(77));

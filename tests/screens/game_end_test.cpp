@@ -122,6 +122,26 @@ TEST_F(GameEndTest, AReviveGoesOnAndTheSecondDeathPaysAShare) {
   EXPECT_NEAR(Diamonds(), before + FullReward(1) * Fish().totalExp / way, 0.01);
 }
 
+// The revive taken belongs to the unfinished game: leaving and coming back neither gives it again nor shows
+// the target banner that a revived game skips.
+TEST_F(GameEndTest, AResumedGameKeepsItsReviveSpent) {
+  for (const bool wins : {false, true}) {
+    SCOPED_TRACE(wins ? "wins" : "dies");
+    Play([](Player& player) { player.lastGameEnd = true; });  // not the game that the last case left
+    Die();
+    Script("until UIResurgenceWindow/confirmBtn 1\ntap UIResurgenceWindow/confirmBtn\nwait 0.5");
+    Script("restart\nuntil UIGamePage 3\nbackground\nkill\nuntil UIGamePage 3");
+    EmptyTheSea();
+    ASSERT_TRUE(InGame() && Fish().alive);
+
+    wins ? GrowTo(Level(1).endGameLv) : Die();
+    game.Frames(3);
+    EXPECT_FALSE(Sight::Find("UIResurgenceWindow"));
+    EXPECT_FALSE(Sight::Find("UIGameTargetWindow/endGo"));
+    game.Until(wins ? "winGo" : "loseGo", 2);
+  }
+}
+
 TEST_F(GameEndTest, AReusedReviveOfferCountsFromTenAndDeclinesItself) {
   SetSettings(R"({"playerRebornTimes": 2, "playerHealth": 1, "preventHurtTimeAfterReborn": 1})");
   Play();

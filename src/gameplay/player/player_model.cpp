@@ -49,6 +49,7 @@ void PlayerModel::InitTotalExp() {
     _info.killCount = record.LastGameKillCount();
     _info.score = record.LastGameScore();
     _info.health = record.LastGameRestHealth();
+    _info.rebornTimes = std::max(_info.rebornTimes - record.LastGameRebornCount(), 0);
   }
   record.SetLastGameTotalExp(_info.totalExp);
   record.SetLastGameRestHealth(_info.health);
@@ -136,6 +137,8 @@ void PlayerModel::Death() {
 
 void PlayerModel::Reborn() {
   --_info.rebornTimes;
+  PlayerMgr& record = PlayerMgr::Instance();
+  record.SetLastGameRebornCount(record.LastGameRebornCount() + 1);
   _info.alive = true;
   SetHealth(ConstantMgr::Config().playerHealth);
   CreateResourceModel();

@@ -63,6 +63,7 @@ void Player::Fields(FieldVisitor& field) {
   field("lastGameScore", lastGameScore);
   field("lastGameKillCount", lastGameKillCount);
   field("lastGameRestHealth", lastGameRestHealth);
+  field("lastGameRebornCount", lastGameRebornCount);
   field("todayUpgradeTimes", todayUpgradeTimes);
   field("showCommentTimes", showCommentTimes);
   field("mulIncomeRestTime", mulIncomeRestTime);

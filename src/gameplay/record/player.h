@@ -84,6 +84,7 @@ struct Player {
   int lastGameScore = 0;
   int lastGameKillCount = 0;
   int lastGameRestHealth = 0;
+  int lastGameRebornCount = 0;  // revives taken
 
   int todayUpgradeTimes = 0;
   int showCommentTimes = 0;  // rate prompts dismissed; -1 once one was accepted

@@ -90,6 +90,7 @@ void CheckPlayable(const Player& player) {
   Require(IsCount(player.lastGameScore), "lastGameScore");
   Require(IsCount(player.lastGameKillCount), "lastGameKillCount");
   Require(player.lastGameRestHealth <= kMaxCount, "lastGameRestHealth");
+  Require(IsCount(player.lastGameRebornCount), "lastGameRebornCount");
   Require(IsCount(player.todayUpgradeTimes), "todayUpgradeTimes");
   Require(IsCount(player.mulIncomeRestTime), "mulIncomeRestTime");
   Require(InEveryTheme(player.themeMaxSkinLv, IsSkinLevel), "themeMaxSkinLv");

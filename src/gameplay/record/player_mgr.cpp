@@ -63,6 +63,7 @@ void PlayerMgr::OnGameEnd() {
   SetLastGameKillCount(0);
   SetLastGameScore(0);
   SetLastGameRestHealth(0);
+  SetLastGameRebornCount(0);
 }
 
 bool PlayerMgr::IsGuideComplete(int guideId) const { return Holds(CompleteGuideList(), guideId); }

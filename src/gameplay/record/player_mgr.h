@@ -64,6 +64,8 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   void SetLastGameScore(int value) { Edit().lastGameScore = value; }
   int LastGameRestHealth() const { return Record().lastGameRestHealth; }
   void SetLastGameRestHealth(int value) { Edit().lastGameRestHealth = value; }
+  int LastGameRebornCount() const { return Record().lastGameRebornCount; }
+  void SetLastGameRebornCount(int value) { Edit().lastGameRebornCount = value; }
   void OnGameEnd();
 
   // Tutorial.
