@@ -16,6 +16,10 @@ Ref<Tracked> ObjectOrComponent(SceneObject& object, ReadOptions::Accepts accepts
   return nullptr;
 }
 
+Ref<Tracked> ResolveNamesake(const Value& namesake, ReadOptions::Accepts accepts) {
+  return ObjectOrComponent(*namesake.AsReference().As<SceneObject>(), accepts);
+}
+
 // Of each reference member, which declaration is its last, in the order of the references alone. One
 // declared more than once is warned of.
 std::vector<bool> LastOfTheirMembers(const std::vector<FieldDeclaration>& fields) {
@@ -47,9 +51,7 @@ void InjectFields(Ref<SceneObject> go, const std::function<void(FieldVisitor&)>&
   std::map<std::string, Ref<SceneObject>> namesakes;  // the last of each name
   ScanAllChild(go, [&](Ref<SceneObject> object) { namesakes[object == go ? "" : object->Name()] = object; });
 
-  ReferenceReads reads{.options = {.resolve = [](const Value& namesake, ReadOptions::Accepts accepts) {
-    return ObjectOrComponent(*namesake.AsReference().As<SceneObject>(), accepts);
-  }}};
+  ReferenceReads reads{.options = {.resolve = ResolveNamesake}};
   const std::vector<bool> last = LastOfTheirMembers(declarations);
   std::size_t index = 0;
   for (const FieldDeclaration& field : declarations) {
