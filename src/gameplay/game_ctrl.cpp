@@ -90,10 +90,13 @@ void GameCtrl::EndGame() {
   ReportGame("over");
   SetEndGameTimePoint();
   DestroyPauseGameTimer();
-  PlayerMgr::Instance().OnGameEnd();
+  PlayerMgr& record = PlayerMgr::Instance();
+  record.OnGameEnd();
   _inGaming = false;
   EndTimer();
-  PlayerMgr::Instance().OnPlayerScoreChanged(PlayerCtrl::Instance().Player()->Info().score);
+  const PlayerGameInfo& fish = PlayerCtrl::Instance().Player()->Info();
+  record.OnPlayerScoreChanged(fish.score);
+  _fragments = record.OweGameFragments(fish.killCount);
   // They would stand frozen in front of the closing windows.
   ClearUiEffects();
 

@@ -2,6 +2,7 @@
 
 #include "framework/singleton.h"
 #include "framework/update_event.h"
+#include "gameplay/record/player_mgr.h"
 
 namespace Pelagon {
 
@@ -34,6 +35,8 @@ class GameCtrl : public Singleton<GameCtrl> {
   int StartPlayerLv() const { return _startPlayerLv; }
   bool InGaming() const { return _inGaming; }
   bool InEndingGame() const { return _inEndingGame; }
+  // Those of the last game, owed from its end until the result window credits them.
+  const GameFragments& Fragments() const { return _fragments; }
   // While set, touches don't steer.
   bool IsPause() const { return _isPause; }
   void SetIsPause(bool isPause) { _isPause = isPause; }
@@ -65,6 +68,7 @@ class GameCtrl : public Singleton<GameCtrl> {
   double _startGameTime = 0;
   bool _isPause = false;
   TimerHandle _pauseGameTimer;
+  GameFragments _fragments;
 };
 
 }  // namespace Pelagon

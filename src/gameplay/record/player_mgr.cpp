@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "framework/asset_paths.h"
 #include "framework/event_dispatcher.h"
 #include "gameplay/tables/constant_mgr.h"
@@ -66,6 +67,18 @@ void PlayerMgr::OnGameEnd() {
   SetLastGameRebornCount(0);
 }
 
+GameFragments PlayerMgr::OweGameFragments(int killCount) {
+  const int held = NextThemeSuiPianCount();
+  const int needed = ConstantMgr::Config().mechThemeSuiPianCount;
+  if (GetNextLockStage() < 0 || held >= needed) return {.before = held, .after = held};
+  const int after = std::min(held + killCount, needed);
+  const auto credit = [this, after, needed] {
+    SetNextThemeSuiPianCount(after);
+    if (after == needed) OpenMechTheme();
+  };
+  return {.gathering = true, .before = held, .after = after, .debt = Owe({this, credit})};
+}
+
 bool PlayerMgr::IsGuideComplete(int guideId) const { return Holds(CompleteGuideList(), guideId); }
 
 void PlayerMgr::CompleteGuide(int guideId) {
@@ -118,6 +131,16 @@ void PlayerMgr::CutDiamond(Long2 price) {
   Raise(EnumEventType::Event_Player_Diamond);
 }
 
+int PlayerMgr::Owe(Action credit) {
+  _debts.emplace(++_lastDebt, std::move(credit));
+  return _lastDebt;
+}
+
+void PlayerMgr::Pay(int debt) {
+  auto owed = _debts.extract(debt);
+  if (owed) Guarded(owed.mapped());
+}
+
 void PlayerMgr::SetCurrentStage(int stage) {
   RequireThemeResource(stage);  // first, so that a theme that can't be shown never reaches the save
   Edit().currentStage = stage;
@@ -144,6 +167,13 @@ void PlayerMgr::UnlockStage(int stageId) {
   std::vector<int>& unlocked = Edit().unlockStageList;
   unlocked.push_back(stageId);
   TAEventPropertiesCtrl::TAEventProperties("NewStyle", "unlock", std::to_string(unlocked.size() - 1));
+}
+
+void PlayerMgr::OpenMechTheme() {
+  constexpr int kMech = static_cast<int>(ThemeType::Mech);
+  UnlockStage(kMech);
+  SetCurrentStage(kMech);
+  SetNextThemeVedioCount(ConstantMgr::Config().mechThemeAdsCount);
 }
 
 int PlayerMgr::GetNextLockStage() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
+#include "engine/core/callback.h"
 #include "engine/io/save_store.h"
 #include "framework/event_type.h"
 #include "framework/singleton.h"
@@ -13,12 +15,21 @@ namespace Pelagon {
 
 enum class CoinType { money = 1, diamond = 2 };
 
+// A game's fish eaten, as fragments of the bar that unlocks the machine theme.
+struct GameFragments {
+  bool gathering = false;  // the bar was filling when the game ended
+  int before = 0;
+  int after = 0;  // at most the bar's length
+  int debt = -1;  // what credits them, with the theme when they fill the bar
+};
+
 // The only way into the player's record. Money, board and levels are those of the current theme.
 class PlayerMgr : public Singleton<PlayerMgr> {
  public:
   // Loading and saving. Init needs the settings and the tables.
   void Init() override;
   bool IsLoaded() const { return _player.has_value(); }
+  // Pays what is owed, then writes the record.
   void RecordPlayer();
   void UpdateLoginTime();
   // All of it, to look at.
@@ -67,6 +78,7 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   int LastGameRebornCount() const { return Record().lastGameRebornCount; }
   void SetLastGameRebornCount(int value) { Edit().lastGameRebornCount = value; }
   void OnGameEnd();
+  GameFragments OweGameFragments(int killCount);
 
   // Tutorial.
   const std::vector<int>& CompleteGuideList() const { return Record().completeGuideList; }
@@ -87,6 +99,12 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   void AddDiamond(Long2 income);
   void CutDiamond(Long2 price);
 
+  // What the player has taken while its show still runs: coins in flight, a game's fragments. Each is
+  // credited once, by Pay when the show lands or, should the game be left first, before the record is
+  // written.
+  int Owe(Action credit);
+  void Pay(int debt);  // nothing for one that has been paid
+
   // Themes. The paths are folders and end in a slash.
   int CurrentStage() const { return Record().currentStage; }
   void SetCurrentStage(int stage);  // throws ContentError, and changes nothing, for one that the tables lack
@@ -99,6 +117,8 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   const std::string& UISpritePath() const { return _uiSpritePath; }
   bool IsStageUnlock(int stageId) const;
   void UnlockStage(int stageId);
+  // What a full bar of fragments brings: the machine theme, unlocked and current, its videos all seen.
+  void OpenMechTheme();
   int GetNextLockStage() const;  // -1 when there is none
 
   // Ranking.
@@ -161,6 +181,8 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   RankingRoleData* FindOwnEntry();
   void SetIncomePerSecond();
 
+  std::map<int, Action> _debts;
+  int _lastDebt = 0;
   Long2 _incomePerSecond;
   float _incomeTimes = 1;
   GameStageConfig _currentStageConfig;

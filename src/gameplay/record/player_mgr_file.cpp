@@ -53,6 +53,8 @@ void PlayerMgr::WriteFile() {
 
 void PlayerMgr::RecordPlayer() {
   if (!IsLoaded()) return;
+  // The game may be left for good now, and with it the shows that would pay.
+  while (!_debts.empty()) Pay(_debts.begin()->first);
   Edit().leaveTime = Now();
   WriteFile();
 }

@@ -6,13 +6,18 @@
 
 namespace Pelagon {
 
-void FlyRewardToPurse(CoinType coinType, Long2 amount, Vec3 from) {
-  const auto credit = [coinType, amount] { PlayerMgr::Instance().AddCoin(coinType, amount); };
+void FlyRewardToPurse(CoinType coinType, Long2 amount, Vec3 from, Action landed, Ref<SceneObject> to) {
+  PlayerMgr& player = PlayerMgr::Instance();
+  const int debt =
+      player.Owe({&player, [coinType, amount] { PlayerMgr::Instance().AddCoin(coinType, amount); }});
+  const auto land = [debt, landed] {
+    PlayerMgr::Instance().Pay(debt);
+    landed();
+  };
   UIController::Instance()->ShowBlocker();
   UIFxCtrl::Instance().PlayAddCoinEffect(
       FxPrefabPath::fx_Coins, from,
-      coinType == CoinType::diamond ? EnumCoinType::Diamond : EnumCoinType::Coin,
-      {&PlayerMgr::Instance(), credit});
+      coinType == CoinType::diamond ? EnumCoinType::Diamond : EnumCoinType::Coin, {&player, land}, to);
 }
 
 }  // namespace Pelagon

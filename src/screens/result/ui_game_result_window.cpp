@@ -45,12 +45,8 @@ constexpr float kSettleDelay = 0.4f;
 
 const PlayerGameInfo& GameInfo() { return PlayerCtrl::Instance().Player()->Info(); }
 int FragmentsNeeded() { return ConstantMgr::Config().mechThemeSuiPianCount; }
-int FragmentsHeld() { return PlayerMgr::Instance().NextThemeSuiPianCount(); }
-int FragmentsAfterGame() { return std::min(FragmentsHeld() + GameInfo().killCount, FragmentsNeeded()); }
-
-bool IsGatheringFragments() {
-  return PlayerMgr::Instance().GetNextLockStage() >= 0 && FragmentsHeld() < FragmentsNeeded();
-}
+// Fixed when the game ended, since leaving the game in the meantime credits them.
+const GameFragments& Fragments() { return GameCtrl::Instance().Fragments(); }
 
 }  // namespace
 
@@ -84,8 +80,8 @@ void UIGameResultWindow::OnCreate() {
 
 void UIGameResultWindow::InitWindow(const std::any&) {
   _isCloseWin = _isAddScore = _isAnimEnd = _showNewThemePopup = false;
-  _sliderGo->SetActive(IsGatheringFragments());
-  if (IsGatheringFragments()) ShowFragments(static_cast<float>(FragmentsHeld()));
+  _sliderGo->SetActive(Fragments().gathering);
+  if (Fragments().gathering) ShowFragments(static_cast<float>(Fragments().before));
 
   _selfIndex = FillRankingList(*_scrollRectExResult, _viewCount);
   _selfResultData = PlayerMgr::Instance().ScoreRankingDatas().at(_selfIndex);
@@ -156,7 +152,7 @@ void UIGameResultWindow::ShowFragments(float count) {
 }
 
 void UIGameResultWindow::PlayGatherThemeAnim() {
-  if (_isCloseWin || !IsGatheringFragments()) return;
+  if (_isCloseWin || !Fragments().gathering) return;
   UIFxCtrl::Instance().PlayAddScorePrizeTween(
       FxPrefabPath::fx_feiTitleUnlockPrize, _killText->Object()->Position(),
       _processScoreImg->Object()->Position(), _processScoreImg->GetSprite(),
@@ -165,7 +161,7 @@ void UIGameResultWindow::PlayGatherThemeAnim() {
 
 void UIGameResultWindow::CountUpFragments() {
   if (_isCloseWin) return;
-  const int end = FragmentsAfterGame();
+  const int end = Fragments().after;
   const auto step = [this, end](float count) {
     ShowFragments(count);
     if (static_cast<int>(count) < end) return;
@@ -173,7 +169,7 @@ void UIGameResultWindow::CountUpFragments() {
     _settleTimer =
         Extension::StartTimer(this, kSettleDelay, 1, &UIGameResultWindow::OnFragmentsCounted, nullptr, true);
   };
-  _vediowTw = Tweens::Number(this, static_cast<float>(FragmentsHeld()), static_cast<float>(end),
+  _vediowTw = Tweens::Number(this, static_cast<float>(Fragments().before), static_cast<float>(end),
                              kFragmentCountTime, step)
                   .Unscaled();
 }
@@ -183,21 +179,17 @@ void UIGameResultWindow::OnFragmentsCounted() {
   if (CreditFragments()) ShowNewThemePopup();
 }
 
+// The debt brings the theme with a full bar, whether it is paid here or was when the game was left.
 bool UIGameResultWindow::CreditFragments() {
-  if (std::exchange(_isAddScore, true) || !IsGatheringFragments()) return false;
-  PlayerMgr::Instance().SetNextThemeSuiPianCount(FragmentsAfterGame());
-  return FragmentsHeld() == FragmentsNeeded();
+  if (std::exchange(_isAddScore, true) || !Fragments().gathering) return false;
+  PlayerMgr::Instance().Pay(Fragments().debt);
+  return Fragments().after == FragmentsNeeded();
 }
 
 void UIGameResultWindow::ShowNewThemePopup() {
-  constexpr int kMech = static_cast<int>(ThemeType::Mech);
-  PlayerMgr& player = PlayerMgr::Instance();
-  player.UnlockStage(kMech);
   EventDispatcher::Instance().TriggerEvent(
       EventArgsOne<ThemeType>(EnumEventType::Event_ThemeWindow_ChooseItem, ThemeType::Mech));
-  player.SetCurrentStage(kMech);
   OpenNewThemePopup();
-  player.SetNextThemeVedioCount(ConstantMgr::Config().mechThemeAdsCount);
 }
 
 void UIGameResultWindow::OnClosing() {

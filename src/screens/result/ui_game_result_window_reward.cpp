@@ -10,10 +10,10 @@
 #include "gameplay/player/player_ctrl.h"
 #include "gameplay/tables/constant_mgr.h"
 #include "platform/iaa_mgr.h"
+#include "screens/common/reward_flight.h"
 #include "screens/game/popups/ui_game_target_window.h"
 #include "screens/result/ui_game_result_window.h"
 #include "ui/animations/move_animations.h"
-#include "ui/effects/ui_fx_ctrl.h"
 #include "ui/language/my_text.h"
 #include "ui/panels/ui_controller.h"
 #include "ui/widgets/my_button.h"
@@ -131,15 +131,11 @@ void UIGameResultWindow_Reward::Gain(CoinType coinType, float times) {
   if (std::exchange(_isTaken, true)) return;
   const bool isDiamond = coinType == CoinType::diamond;
   const Long2 amount = (isDiamond ? _rewardDiamond : _rewardMoney) * times;
-  UIController::Instance()->ShowBlocker();
-  UIFxCtrl::Instance().PlayAddCoinEffect(
-      FxPrefabPath::fx_Coins, _diamondText->Object()->Position(),
-      isDiamond ? EnumCoinType::Diamond : EnumCoinType::Coin,
-      {this, [this, coinType, amount] { OnCoinsArrived(coinType, amount); }}, _diamondIcon);
+  FlyRewardToPurse(coinType, amount, _diamondText->Object()->Position(),
+                   {this, &UIGameResultWindow_Reward::OnCoinsArrived}, _diamondIcon);
 }
 
-void UIGameResultWindow_Reward::OnCoinsArrived(CoinType coinType, Long2 amount) {
-  PlayerMgr::Instance().AddCoin(coinType, amount);
+void UIGameResultWindow_Reward::OnCoinsArrived() {
   const Ref<UIController> ui = UIController::Instance();
   ui->CloseWindowByType<UIGameResultWindow_Reward>();
   ui->OpenWindow<UIGameResultWindow>(UIPrefabPath::UI_GameResultWindow);

@@ -33,7 +33,7 @@ class UIGameResultWindow_Reward : public UIWindow {
   void ShowBalance();
   void OnVedioBtnClick();
   void Gain(CoinType coinType, float times);
-  void OnCoinsArrived(CoinType coinType, Long2 amount);
+  void OnCoinsArrived();
 
   Ref<SceneObject> _bgRect, _winGo, _loseGo, _diamondIcon, _trunRectTrans;
   Ref<MyText> _moneyText, _diamondText, _diamondText_btn, _diamondAllText;
