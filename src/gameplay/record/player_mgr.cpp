@@ -76,7 +76,7 @@ GameFragments PlayerMgr::OweGameFragments(int killCount) {
     SetNextThemeSuiPianCount(after);
     if (after == needed) OpenMechTheme();
   };
-  return {.gathering = true, .before = held, .after = after, .debt = Owe({this, credit})};
+  return {.before = held, .after = after, .debt = Owe({this, credit})};
 }
 
 bool PlayerMgr::IsGuideComplete(int guideId) const { return Holds(CompleteGuideList(), guideId); }

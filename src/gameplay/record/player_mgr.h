@@ -17,10 +17,11 @@ enum class CoinType { money = 1, diamond = 2 };
 
 // A game's fish eaten, as fragments of the bar that unlocks the machine theme.
 struct GameFragments {
-  bool gathering = false;  // the bar was filling when the game ended
   int before = 0;
   int after = 0;  // at most the bar's length
-  int debt = -1;  // what credits them, with the theme when they fill the bar
+  int debt = -1;  // what credits them, with the theme when they fill the bar; -1 when none is owed
+
+  bool Gathering() const { return debt >= 0; }  // the bar was filling when the game ended
 };
 
 // The only way into the player's record. Money, board and levels are those of the current theme.

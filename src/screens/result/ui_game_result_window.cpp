@@ -80,8 +80,8 @@ void UIGameResultWindow::OnCreate() {
 
 void UIGameResultWindow::InitWindow(const std::any&) {
   _isCloseWin = _isAddScore = _isAnimEnd = _showNewThemePopup = false;
-  _sliderGo->SetActive(Fragments().gathering);
-  if (Fragments().gathering) ShowFragments(static_cast<float>(Fragments().before));
+  _sliderGo->SetActive(Fragments().Gathering());
+  if (Fragments().Gathering()) ShowFragments(static_cast<float>(Fragments().before));
 
   _selfIndex = FillRankingList(*_scrollRectExResult, _viewCount);
   _selfResultData = PlayerMgr::Instance().ScoreRankingDatas().at(_selfIndex);
@@ -152,7 +152,7 @@ void UIGameResultWindow::ShowFragments(float count) {
 }
 
 void UIGameResultWindow::PlayGatherThemeAnim() {
-  if (_isCloseWin || !Fragments().gathering) return;
+  if (_isCloseWin || !Fragments().Gathering()) return;
   UIFxCtrl::Instance().PlayAddScorePrizeTween(
       FxPrefabPath::fx_feiTitleUnlockPrize, _killText->Object()->Position(),
       _processScoreImg->Object()->Position(), _processScoreImg->GetSprite(),
@@ -181,7 +181,7 @@ void UIGameResultWindow::OnFragmentsCounted() {
 
 // The debt brings the theme with a full bar, whether it is paid here or was when the game was left.
 bool UIGameResultWindow::CreditFragments() {
-  if (std::exchange(_isAddScore, true) || !Fragments().gathering) return false;
+  if (std::exchange(_isAddScore, true) || !Fragments().Gathering()) return false;
   PlayerMgr::Instance().Pay(Fragments().debt);
   return Fragments().after == FragmentsNeeded();
 }
