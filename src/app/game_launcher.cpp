@@ -21,6 +21,7 @@
 #include "platform/audio_ctrl.h"
 #include "platform/bridge/platform_factory.h"
 #include "platform/network_ctrl.h"
+#include "screens/common/screen_calls.h"
 #include "ui/language/language_ctrl.h"
 
 namespace Pelagon {
@@ -91,6 +92,8 @@ void GameLauncher::OpenFirstScreen() {
     GameCtrl::Instance().StartGame();
     OpenGamePage();
   }
+  // A theme that a game opened, and whose popup was not answered before the game was left.
+  if (record.UnannouncedStage() > 0) OpenNewThemePopup();
   AudioCtrl::Instance().SwitchAudioListener(record.IsVolumePlay());
   NetworkCtrl::Instance()->Init(ConstantMgr::Config().networkTime);
 }

@@ -49,12 +49,13 @@ TEST_F(RecordTest, ANewPlayerIsSavedAtOnceAndKeepsALanguageWithoutAColumn) {
   host.locale = "fr_FR";
   const PlayerMgr& player = Start();
   const Value saved = Saved();
-  EXPECT_EQ(saved.Size(), 38u);
+  EXPECT_EQ(saved.Size(), 39u);
   const std::pair<const char*, const char*> expected[] = {
       {"playerName", R"("King")"},
       {"language", "13"},
       {"country", "10"},
       {"unlockStageList", "[1]"},
+      {"unannouncedStage", "0"},
       {"themeCurrentSkinLv", R"({"1":1})"},
       {"themeMoney", R"({"1":{"x":200.0,"y":0}})"},
       {"themePlayerSkinDic", R"({"1":{"1":{"buyCount":0,"precision":0,"rewardPercisionLv":[]}}})"},
@@ -110,6 +111,8 @@ TEST_F(RecordTest, ARecordThatCannotBePlayedIsKeptAndTheBackupIsUsed) {
       {"scoreRankingDatas", R"([{"name": "Ann", "num": 5}])"},
       {"lastGameTotalExp", "-1"},
       {"lastGameRebornCount", "-1"},
+      {"unannouncedStage", "2"},
+      {"unannouncedStage", "-1"},
       {"lastGameRestTime", "2000000000"},
       {"leaveTime", R"("yesterday")"}};
   Start().AddDiamond(Long2(77));
@@ -193,6 +196,37 @@ TEST_F(RecordTest, EachThemeHasItsOwnPurseAndTheyShareTheDiamonds) {
   player.SetCurrentStage(1);
   EXPECT_THROW(player.SetCurrentStage(99), ContentError);
   EXPECT_EQ(player.Money(), Long2::zero);
+}
+
+// What is owed goes into the file at once, and into the live record, with its event, only when paid.
+TEST_F(RecordTest, ADebtIsWrittenBeforeItIsPaidAndPaidOnce) {
+  PlayerMgr& player = Start();
+  const int money = player.OweCoin(CoinType::money, Long2(50));
+  const int diamonds = player.OweCoin(CoinType::diamond, Long2(7));
+  player.UnlockStage(2);
+  player.SetCurrentStage(2);  // the coins were taken in the sea
+  TakeEvents();
+  const auto saved = [this](const char* field) { return WriteJson(*Saved().Find(field)); };
+  for (int trip = 0; trip < 2; ++trip) {
+    player.RecordPlayer();
+    EXPECT_EQ(saved("themeMoney"), R"({"1":{"x":250.0,"y":0}})");
+    EXPECT_EQ(saved("diamond"), R"({"x":7.0,"y":0})");
+    EXPECT_EQ(player.Diamond(), Long2::zero);
+  }
+  EXPECT_EQ(TakeEvents(), Events{});
+
+  for (int twice = 0; twice < 2; ++twice) {
+    player.Pay(diamonds);
+    player.Pay(money);
+  }
+  EXPECT_EQ(TakeEvents(), (Events{Event_Player_Diamond, Event_Player_Money}));
+  EXPECT_EQ(player.Diamond(), Long2(7));
+  EXPECT_EQ(player.Money(), Long2(200));
+  player.SetCurrentStage(1);
+  EXPECT_EQ(player.Money(), Long2(250));
+  player.RecordPlayer();
+  EXPECT_EQ(saved("themeMoney"), R"({"1":{"x":250.0,"y":0},"2":{"x":200.0,"y":0}})");
+  EXPECT_EQ(saved("diamond"), R"({"x":7.0,"y":0})");
 }
 
 TEST_F(RecordTest, EachMilestoneIsReportedOnce) {

@@ -222,6 +222,52 @@ TEST_F(GameEndTest, AFullBarUnlocksTheMachinesHoweverTheWindowEnds) {
   }
 }
 
+enum class LeftAt { RewardWindow, Count, Nowhere };
+
+struct Leaving {
+  LeftAt at;
+  const char* script;
+  const char* name;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+
+class NewThemeTest : public GameEndTest, public testing::WithParamInterface<Leaving> {};
+
+// However the game is left before the announcement, the next start opens on the new theme with its popup.
+TEST_P(NewThemeTest, AThemeThatAGameOpenedIsAnnouncedOnce) {
+  const auto& [at, leave, name] = GetParam();
+  SetSettings(R"({"mechThemeSuiPianCount": 20, "playerHealth": 1})");
+  Play([](Player& player) { player.nextThemeSuiPianCount = 17; });
+  Eat(3);
+  Die();
+  Script("until UIResurgenceWindow/closeBtn 1\ntap UIResurgenceWindow/closeBtn\nuntil gainBtn 4");
+  if (at != LeftAt::RewardWindow) {
+    Script("tap gainBtn\nuntil retryBtn 5");
+    ASSERT_TRUE(game.WaitFor([] { return ShownText("processText") == "18/20"; }, 8));
+  }
+  Script(leave);
+  game.Until("UINewThemePopup/gainBtn", 3);
+  EXPECT_TRUE(Sight::Find(at == LeftAt::Nowhere ? "UIGameResultWindow" : kMainPage));
+  EXPECT_EQ(Record().nextThemeSuiPianCount, 20);
+  EXPECT_EQ(Record().currentStage, 2);
+  EXPECT_EQ(PlayerMgr::Instance().UISpritePath(), "Textures/UISprite/Mech/");
+
+  Script("tap UINewThemePopup/gainBtn\nwait 1");
+  EXPECT_FALSE(Sight::Find("UINewThemePopup"));
+  Script("restart\nwait 2");
+  game.Expect(kMainPage);
+  EXPECT_FALSE(Sight::Find("UINewThemePopup")) << "answered, it never comes again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, NewThemeTest,
+                         testing::Values(Leaving{LeftAt::RewardWindow, "restart", "QuitAtTheReward"},
+                                         Leaving{LeftAt::RewardWindow, "background\nkill", "KillAtTheReward"},
+                                         Leaving{LeftAt::Count, "restart", "QuitInTheCount"},
+                                         Leaving{LeftAt::Count, "background\nkill", "KillInTheCount"},
+                                         Leaving{LeftAt::Nowhere, "wait 2", "NotLeft"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameEndTest, ARankingShorterThanTheListShowsEachEntryOnce) {
   Play([](Player& player) {
     player.scoreRankingDatas = {{"Rival", 1, 9000, false}, {player.playerName, player.country, 0, true}};

@@ -77,6 +77,16 @@ class TakenRewardTest : public QuietSeaTest, public testing::WithParamInterface<
     };
   }
 
+  Check Take(Reward reward, const std::string& offline) {
+    switch (reward) {
+      case Reward::Offline: return TakeOfflineIncome(offline);
+      case Reward::Game: return TakeGameReward(offline);
+      case Reward::Merge: return TakeMergeReward(offline);
+      case Reward::Fragments: return TakeFragments(offline);
+    }
+    return nullptr;
+  }
+
   static void SetBoard(Player& player, const std::vector<int>& skins) {
     player.themeMaxSkinLv[kSea] = *std::ranges::max_element(skins);
     TrayRows& rows = player.themeTraySkins[kSea] = TrayRows(2, std::vector<TraySkin>(3));
@@ -87,16 +97,27 @@ class TakenRewardTest : public QuietSeaTest, public testing::WithParamInterface<
 
 TEST_P(TakenRewardTest, IsInTheRecordOnceAfterTheNextStart) {
   const auto& [reward, online, leave, name] = GetParam();
-  const std::string offline = online ? "" : "offline\n";
-  Check check;
-  switch (reward) {
-    case Reward::Offline: check = TakeOfflineIncome(offline); break;
-    case Reward::Game: check = TakeGameReward(offline); break;
-    case Reward::Merge: check = TakeMergeReward(offline); break;
-    case Reward::Fragments: check = TakeFragments(offline); break;
-  }
+  const Check check = Take(reward, online ? "" : "offline\n");
   if (!online) game.Until("UINetworkWindow/againBtn", 1);
   Script(std::string(leave) + "\nwait 3");
+  check();
+}
+
+// While the reward waits behind the network popup, a trip to the background and back changes nothing that
+// the game shows: the reward arrives with its show, once.
+class TripAwayTest : public TakenRewardTest {};
+
+TEST_P(TripAwayTest, LeavesTheScreenAsItWas) {
+  const Check check = Take(GetParam().reward, "offline\n");
+  game.Until("UINetworkWindow/againBtn", 1);
+  const auto shown = [] {
+    return std::tuple(Money(), Diamonds(), Record().nextThemeSuiPianCount, Record().currentStage,
+                      PlayerMgr::Instance().UISpritePath(), ShownText("moneyText"));
+  };
+  const auto before = shown();
+  Script("background\nwait 1\nforeground\nwait 1");
+  EXPECT_EQ(shown(), before);
+  Script("online\nwait 10");
   check();
 }
 
@@ -128,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Leaving, TakenRewardTest, testing::ValuesIn(LeavingCase
 INSTANTIATE_TEST_SUITE_P(
     ComingBack, TakenRewardTest,
     testing::ValuesIn(Cases({{"Return", "background\nforeground\nonline\nwait 10\nrestart"}})), NameOf);
+INSTANTIATE_TEST_SUITE_P(Trip, TripAwayTest, testing::ValuesIn(Cases({{"", ""}})), NameOf);
 
 }  // namespace
 }  // namespace Pelagon

@@ -49,4 +49,9 @@ std::string GameTest::Script(const std::string& script) {
   return out.str();
 }
 
+std::optional<std::string> GameTest::ShownText(std::string_view path) {
+  const Ref<SceneObject> object = Sight::Find(path);
+  return object ? Sight::TextOf(object) : std::nullopt;
+}
+
 }  // namespace Pelagon

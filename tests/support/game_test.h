@@ -32,6 +32,8 @@ class GameTest : public testing::Test {
   std::string Script(const std::string& script);
 
   static const Player& Record() { return PlayerMgr::Instance().Record(); }
+  // None when nothing is on screen there.
+  static std::optional<std::string> ShownText(std::string_view path);
 
   LogCapture log;
   Driver game{ContentFolder()};

@@ -57,6 +57,7 @@ void Player::Fields(FieldVisitor& field) {
   field("lastPlayerScoreIndex", lastPlayerScoreIndex);
   field("nextThemeVedioCount", nextThemeVedioCount);
   field("nextThemeSuiPianCount", nextThemeSuiPianCount);
+  field("unannouncedStage", unannouncedStage);
   field("lastGameRestTime", lastGameRestTime);
   field("lastGameEnd", lastGameEnd);
   field("lastGameTotalExp", lastGameTotalExp);

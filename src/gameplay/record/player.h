@@ -76,6 +76,7 @@ struct Player {
   int lastPlayerScoreIndex = 0;
   int nextThemeVedioCount = 0;
   int nextThemeSuiPianCount = 0;
+  int unannouncedStage = 0;  // a theme that a full bar opened, until its popup is answered; 0 for none
 
   // The unfinished game.
   int lastGameRestTime = -1;  // of the end countdown; -1 when none runs

@@ -85,6 +85,9 @@ void CheckPlayable(const Player& player) {
   Require(IsRanking(player.scoreRankingDatas), "scoreRankingDatas");
   Require(IsCount(player.nextThemeVedioCount), "nextThemeVedioCount");
   Require(IsCount(player.nextThemeSuiPianCount), "nextThemeSuiPianCount");
+  Require(
+      player.unannouncedStage == 0 || std::ranges::count(player.unlockStageList, player.unannouncedStage) > 0,
+      "unannouncedStage");
   Require(player.lastGameRestTime <= kMaxCountdown, "lastGameRestTime");
   Require(IsCount(player.lastGameTotalExp), "lastGameTotalExp");
   Require(IsCount(player.lastGameScore), "lastGameScore");

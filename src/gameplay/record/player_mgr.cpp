@@ -13,8 +13,29 @@ namespace Pelagon {
 namespace {
 
 constexpr int kStartingMoney = 200;
+constexpr int kMech = static_cast<int>(ThemeType::Mech);
 
 bool Holds(const std::vector<int>& list, int number) { return std::ranges::find(list, number) != list.end(); }
+
+// A theme's purse, made with the starting money at its first use.
+Long2& PurseOf(Player& record, int stage) {
+  return record.themeMoney.try_emplace(stage, kStartingMoney).first->second;
+}
+
+bool Unlock(Player& record, int stage) {
+  if (Holds(record.unlockStageList, stage)) return false;
+  record.unlockStageList.push_back(stage);
+  return true;
+}
+
+// What a full bar of fragments brings: the machine theme, unlocked and current, its videos all seen, and
+// its announcement due.
+void OpenMechTheme(Player& record) {
+  Unlock(record, kMech);
+  record.currentStage = kMech;
+  record.nextThemeVedioCount = ConstantMgr::Config().mechThemeAdsCount;
+  record.unannouncedStage = kMech;
+}
 
 Long2 LessNotBelowZero(Long2 balance, Long2 price) { return std::max(balance - price, Long2::zero); }
 
@@ -72,11 +93,10 @@ GameFragments PlayerMgr::OweGameFragments(int killCount) {
   const int needed = ConstantMgr::Config().mechThemeSuiPianCount;
   if (GetNextLockStage() < 0 || held >= needed) return {.before = held, .after = held};
   const int after = std::min(held + killCount, needed);
-  const auto credit = [this, after, needed] {
-    SetNextThemeSuiPianCount(after);
-    if (after == needed) OpenMechTheme();
-  };
-  return {.before = held, .after = after, .debt = Owe({this, credit})};
+  GameFragments fragments{.before = held, .after = after};
+  fragments.debt = Owe([after](Player& record) { record.nextThemeSuiPianCount = after; });
+  if (after == needed) fragments.themeDebt = Owe(OpenMechTheme, {this, &PlayerMgr::OnMechThemeOpened});
+  return fragments;
 }
 
 bool PlayerMgr::IsGuideComplete(int guideId) const { return Holds(CompleteGuideList(), guideId); }
@@ -88,9 +108,10 @@ void PlayerMgr::CompleteGuide(int guideId) {
 bool PlayerMgr::CompleteEggGuide() const { return IsGuideComplete(ConstantMgr::Config().EggGuideId); }
 
 Long2& PlayerMgr::Purse() {
-  const auto [purse, isNew] = Edit().themeMoney.try_emplace(CurrentStage(), kStartingMoney);
+  const bool isNew = !Record().themeMoney.contains(CurrentStage());
+  Long2& purse = PurseOf(Edit(), CurrentStage());
   if (isNew) Raise(EnumEventType::Event_Player_Money);
-  return purse->second;
+  return purse;
 }
 
 bool PlayerMgr::IsEnoughCoin(CoinType coinType, Long2 cost) {
@@ -131,19 +152,44 @@ void PlayerMgr::CutDiamond(Long2 price) {
   Raise(EnumEventType::Event_Player_Diamond);
 }
 
-int PlayerMgr::Owe(Action credit) {
-  _debts.emplace(++_lastDebt, std::move(credit));
+int PlayerMgr::OweCoin(CoinType coinType, Long2 amount) {
+  const int stage = CurrentStage();
+  const auto change = [coinType, amount, stage](Player& record) {
+    if (coinType == CoinType::money) PurseOf(record, stage) += amount;
+    if (coinType == CoinType::diamond) record.diamond += amount;
+  };
+  using enum EnumEventType;
+  const EnumEventType balance = coinType == CoinType::diamond ? Event_Player_Diamond : Event_Player_Money;
+  return Owe(change, {this, [balance] { Raise(balance); }});
+}
+
+int PlayerMgr::Owe(RecordChange change, Action told) {
+  _debts.emplace(++_lastDebt, Debt{std::move(change), std::move(told)});
   return _lastDebt;
 }
 
 void PlayerMgr::Pay(int debt) {
   auto owed = _debts.extract(debt);
-  if (owed) Guarded(owed.mapped());
+  if (!owed) return;
+  Guarded([this, &owed] {
+    owed.mapped().change(Edit());
+    owed.mapped().told();
+  });
+}
+
+Player PlayerMgr::Settled() const {
+  Player record = Record();
+  for (const auto& [id, debt] : _debts) debt.change(record);
+  return record;
 }
 
 void PlayerMgr::SetCurrentStage(int stage) {
   RequireThemeResource(stage);  // first, so that a theme that can't be shown never reaches the save
   Edit().currentStage = stage;
+  OnStageChanged();
+}
+
+void PlayerMgr::OnStageChanged() {
   UpdateStageConfig();
   SetIncomePerSecond();
   Raise(EnumEventType::Event_Player_ChangeTheme);
@@ -163,17 +209,18 @@ void PlayerMgr::UpdateStageConfig() {
 bool PlayerMgr::IsStageUnlock(int stageId) const { return Holds(Record().unlockStageList, stageId); }
 
 void PlayerMgr::UnlockStage(int stageId) {
-  if (IsStageUnlock(stageId)) return;
-  std::vector<int>& unlocked = Edit().unlockStageList;
-  unlocked.push_back(stageId);
-  TAEventPropertiesCtrl::TAEventProperties("NewStyle", "unlock", std::to_string(unlocked.size() - 1));
+  if (Unlock(Edit(), stageId)) ReportUnlock();
 }
 
-void PlayerMgr::OpenMechTheme() {
-  constexpr int kMech = static_cast<int>(ThemeType::Mech);
-  UnlockStage(kMech);
-  SetCurrentStage(kMech);
-  SetNextThemeVedioCount(ConstantMgr::Config().mechThemeAdsCount);
+void PlayerMgr::ReportUnlock() const {
+  TAEventPropertiesCtrl::TAEventProperties("NewStyle", "unlock",
+                                           std::to_string(Record().unlockStageList.size() - 1));
+}
+
+// Owed only while the machines are locked, so the unlock is always new.
+void PlayerMgr::OnMechThemeOpened() {
+  ReportUnlock();
+  OnStageChanged();
 }
 
 int PlayerMgr::GetNextLockStage() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,10 +19,12 @@ enum class CoinType { money = 1, diamond = 2 };
 // A game's fish eaten, as fragments of the bar that unlocks the machine theme.
 struct GameFragments {
   int before = 0;
-  int after = 0;  // at most the bar's length
-  int debt = -1;  // what credits them, with the theme when they fill the bar; -1 when none is owed
+  int after = 0;       // at most the bar's length
+  int debt = -1;       // what credits them; -1 when none is owed
+  int themeDebt = -1;  // what opens the machine theme, owed only when they fill the bar
 
   bool Gathering() const { return debt >= 0; }  // the bar was filling when the game ended
+  bool FillTheBar() const { return themeDebt >= 0; }
 };
 
 // The only way into the player's record. Money, board and levels are those of the current theme.
@@ -30,7 +33,7 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   // Loading and saving. Init needs the settings and the tables.
   void Init() override;
   bool IsLoaded() const { return _player.has_value(); }
-  // Pays what is owed, then writes the record.
+  // Writes the record as it will be once all that is owed is paid; the live game stays as it is.
   void RecordPlayer();
   void UpdateLoginTime();
   // All of it, to look at.
@@ -59,6 +62,8 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   void SetNextThemeVedioCount(int value) { Edit().nextThemeVedioCount = value; }
   int NextThemeSuiPianCount() const { return Record().nextThemeSuiPianCount; }
   void SetNextThemeSuiPianCount(int value) { Edit().nextThemeSuiPianCount = value; }
+  int UnannouncedStage() const { return Record().unannouncedStage; }
+  void OnThemeAnnounced() { Edit().unannouncedStage = 0; }
   int TotalCombineSkin() const { return Record().totalCombineSkin; }
   void SetTotalCombineSkin(int value) { Edit().totalCombineSkin = value; }
   bool ShouldShowComment() const;
@@ -100,11 +105,12 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   void AddDiamond(Long2 income);
   void CutDiamond(Long2 price);
 
-  // What the player has taken while its show still runs: coins in flight, a game's fragments. Each is
-  // credited once, by Pay when the show lands or, should the game be left first, before the record is
-  // written.
-  int Owe(Action credit);
-  void Pay(int debt);  // nothing for one that has been paid
+  // What the player has taken while its show still runs: coins in flight, a game's fragments and the theme
+  // that they open. Each is a change of the record that the live game gets once, from Pay, when the show
+  // lands. Until then only the record that leaving the game writes holds it, so that a quit or a kill loses
+  // none and the screen doesn't change on the way out.
+  int OweCoin(CoinType coinType, Long2 amount);  // to the purse of the theme shown now
+  void Pay(int debt);                            // nothing for one that has been paid
 
   // Themes. The paths are folders and end in a slash.
   int CurrentStage() const { return Record().currentStage; }
@@ -118,8 +124,6 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   const std::string& UISpritePath() const { return _uiSpritePath; }
   bool IsStageUnlock(int stageId) const;
   void UnlockStage(int stageId);
-  // What a full bar of fragments brings: the machine theme, unlocked and current, its videos all seen.
-  void OpenMechTheme();
   int GetNextLockStage() const;  // -1 when there is none
 
   // Ranking.
@@ -169,10 +173,22 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   Long2 GetOfflineIncome() const;
 
  private:
+  using RecordChange = std::function<void(Player&)>;
+  // A debt changes the record, then tells the live game what changed.
+  struct Debt {
+    RecordChange change;
+    Action told;
+  };
+
   Player& Edit() { return _player.value(); }
   void ReadFile();
   void CreatePlayer();
-  void WriteFile();
+  void WriteFile(const Player& record);
+  int Owe(RecordChange change, Action told = nullptr);
+  Player Settled() const;
+  void OnStageChanged();
+  void ReportUnlock() const;
+  void OnMechThemeOpened();
   void SetDefaultLanguage();
   void SetLocalLanguage();
   Long2& Purse();
@@ -182,7 +198,7 @@ class PlayerMgr : public Singleton<PlayerMgr> {
   RankingRoleData* FindOwnEntry();
   void SetIncomePerSecond();
 
-  std::map<int, Action> _debts;
+  std::map<int, Debt> _debts;
   int _lastDebt = 0;
   Long2 _incomePerSecond;
   float _incomeTimes = 1;

@@ -29,7 +29,7 @@ void PlayerMgr::ReadFile() {
   UpdateLoginTime();
   UpdateStageConfig();
   UpdatePlayerListData();
-  WriteFile();
+  WriteFile(Record());
 }
 
 void PlayerMgr::CreatePlayer() {
@@ -46,17 +46,16 @@ void PlayerMgr::CreatePlayer() {
   SetDefaultLanguage();
 }
 
-void PlayerMgr::WriteFile() {
-  _esfile->Save(kSaveKey, Record());
+void PlayerMgr::WriteFile(const Player& record) {
+  _esfile->Save(kSaveKey, record);
   _esfile->Flush();
 }
 
 void PlayerMgr::RecordPlayer() {
   if (!IsLoaded()) return;
-  // The game may be left for good now, and with it the shows that would pay.
-  while (!_debts.empty()) Pay(_debts.begin()->first);
   Edit().leaveTime = Now();
-  WriteFile();
+  // The game may be left for good now, and with it the shows that would pay.
+  WriteFile(Settled());
 }
 
 void PlayerMgr::UpdateLoginTime() {

@@ -8,8 +8,7 @@ namespace Pelagon {
 
 void FlyRewardToPurse(CoinType coinType, Long2 amount, Vec3 from, Action landed, Ref<SceneObject> to) {
   PlayerMgr& player = PlayerMgr::Instance();
-  const int debt =
-      player.Owe({&player, [coinType, amount] { PlayerMgr::Instance().AddCoin(coinType, amount); }});
+  const int debt = player.OweCoin(coinType, amount);
   const auto land = [debt, landed] {
     PlayerMgr::Instance().Pay(debt);
     landed();

@@ -45,7 +45,7 @@ constexpr float kSettleDelay = 0.4f;
 
 const PlayerGameInfo& GameInfo() { return PlayerCtrl::Instance().Player()->Info(); }
 int FragmentsNeeded() { return ConstantMgr::Config().mechThemeSuiPianCount; }
-// Fixed when the game ended, since leaving the game in the meantime credits them.
+// Fixed when the game ended, while the record gets them only when they are credited.
 const GameFragments& Fragments() { return GameCtrl::Instance().Fragments(); }
 
 }  // namespace
@@ -179,14 +179,15 @@ void UIGameResultWindow::OnFragmentsCounted() {
   if (CreditFragments()) ShowNewThemePopup();
 }
 
-// The debt brings the theme with a full bar, whether it is paid here or was when the game was left.
 bool UIGameResultWindow::CreditFragments() {
   if (std::exchange(_isAddScore, true) || !Fragments().Gathering()) return false;
   PlayerMgr::Instance().Pay(Fragments().debt);
-  return Fragments().after == FragmentsNeeded();
+  return Fragments().FillTheBar();
 }
 
+// Until now the sea stays, even where leaving the game has written the machines into the record.
 void UIGameResultWindow::ShowNewThemePopup() {
+  PlayerMgr::Instance().Pay(Fragments().themeDebt);
   EventDispatcher::Instance().TriggerEvent(
       EventArgsOne<ThemeType>(EnumEventType::Event_ThemeWindow_ChooseItem, ThemeType::Mech));
   OpenNewThemePopup();

@@ -1,5 +1,6 @@
 #include "screens/settings/ui_new_theme_popup.h"
 
+#include "gameplay/record/player_mgr.h"
 #include "screens/common/offer_motion.h"
 #include "screens/common/screen_calls.h"
 #include "screens/settings/slide_open.h"
@@ -22,6 +23,7 @@ void UINewThemePopup::OnCreate() {
 }
 
 void UINewThemePopup::OnGainBtnClick() {
+  PlayerMgr::Instance().OnThemeAnnounced();
   UIController::Instance()->CloseWindowByType<UINewThemePopup>();
   _closeCallback();
 }
